@@ -1,0 +1,260 @@
+// The small layer of window parts the game is built from.
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+#include "ui/game_timer.h"
+#include "ui/label.h"
+#include "ui/menu_item.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_box.h"
+#include "window_tests.h"
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timerStartsStoppedWithTheDefaultInterval()
+    {
+        GameTimer timer(nullptr, QStringLiteral("t"));
+        QCOMPARE(timer.enabled(), false);
+        QCOMPARE(timer.interval(), 1000);
+        QCOMPARE(timer.remainingTime(), -1);
+    }
+
+    void timerCallsOncePerInterval()
+    {
+        GameTimer timer(nullptr, QStringLiteral("t"));
+        int calls = 0;
+        timer.onTimer = [&] { ++calls; };
+        timer.setInterval(20);
+        timer.setEnabled(true);
+        QTRY_VERIFY_WITH_TIMEOUT(calls >= 3, 5000);
+        timer.setEnabled(false);
+        const int stoppedAt = calls;
+        QTest::qWait(100);
+        QCOMPARE(calls, stoppedAt);
+    }
+
+    void timerKeepsItsPhaseWhenNothingChanges()
+    {
+        GameTimer timer(nullptr, QStringLiteral("t"));
+        timer.setInterval(10000);
+        timer.setEnabled(true);
+        QTest::qWait(300);
+        const int before = timer.remainingTime();
+        QVERIFY(before <= 9750);
+        timer.setInterval(10000);
+        timer.setEnabled(true);
+        QVERIFY2(timer.remainingTime() <= before, "setting the same interval or state restarted the timer");
+    }
+
+    void timerRestartsOnANewIntervalOrANewStart()
+    {
+        GameTimer timer(nullptr, QStringLiteral("t"));
+        timer.setInterval(10000);
+        timer.setEnabled(true);
+        QTest::qWait(300);
+        timer.setInterval(20000);
+        QVERIFY(timer.remainingTime() > 19000);
+
+        timer.setEnabled(false);
+        QCOMPARE(timer.remainingTime(), -1);
+        timer.setInterval(10000);  // a stopped timer only takes the value
+        QCOMPARE(timer.remainingTime(), -1);
+        timer.setEnabled(true);
+        QVERIFY(timer.remainingTime() > 9000);
+    }
+
+    void autoSizedLabelFollowsItsText_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("left, long") << int(GameLabel::Align::Left) << QStringLiteral("コトバマゼッチャ ");
+        QTest::newRow("left, empty") << int(GameLabel::Align::Left) << QString();
+        QTest::newRow("right, long") << int(GameLabel::Align::Right) << QStringLiteral("1900/1500 ");
+        QTest::newRow("right, short") << int(GameLabel::Align::Right) << QStringLiteral("0/400 ");
+    }
+
+    void autoSizedLabelFollowsItsText()
+    {
+        QFETCH(int, align);
+        QFETCH(QString, text);
+        QWidget window;
+        GameLabel label(&window, QStringLiteral("l"), {257, 5, 151, 24});
+        label.setFont(GameFont(24, true, true));
+        label.setAlign(GameLabel::Align(align));
+        label.setAutoSize(true);
+        label.setText(text);
+
+        const QFontMetrics metrics(label.font());
+        const QString measured = text.isEmpty() ? QStringLiteral(" ") : text;
+        QCOMPARE(label.width(), metrics.horizontalAdvance(measured));
+        QCOMPARE(label.height(), metrics.height());
+        QCOMPARE(label.y(), 5);
+        if (GameLabel::Align(align) == GameLabel::Align::Right)
+            QCOMPARE(label.x() + label.width(), 408);
+        else
+            QCOMPARE(label.x(), 257);
+    }
+
+    void fixedLabelKeepsItsBox()
+    {
+        QWidget window;
+        GameLabel label(&window, QStringLiteral("l"), {8, 40, 361, 20});
+        label.setFont(GameFont(16));
+        label.setAlign(GameLabel::Align::Center);
+        label.setText(QStringLiteral("とてもながいもんだいぶんがはいりきらないときでもはこはかわらない"));
+        QCOMPARE(label.geometry(), QRect(8, 40, 361, 20));
+    }
+
+    void aLabelRefitsWhenItsFontChanges()
+    {
+        QWidget window;
+        GameLabel label(&window, QStringLiteral("l"), {40, 88, 0, 0});
+        label.setFont(GameFont(48, true, true));
+        label.setAutoSize(true);
+        label.setText(QStringLiteral("ＢＧＭ読み込み中..."));
+        const int wide = label.width();
+        label.setFont(GameFont(24, true, true));
+        QVERIFY(label.width() < wide);
+        QCOMPARE(label.width(), QFontMetrics(label.font()).horizontalAdvance(label.text()));
+        QCOMPARE(label.x(), 40);
+    }
+
+    void pictureFits()
+    {
+        QWidget window;
+        QPixmap picture(150, 52);
+        picture.fill(Qt::red);
+        PictureBox stretched(&window, QStringLiteral("a"), {0, 0, 241, 33}, PictureBox::Fit::Stretch);
+        PictureBox ownSize(&window, QStringLiteral("b"), {0, 0, 300, 300}, PictureBox::Fit::OwnSize);
+        PictureBox scaled(&window, QStringLiteral("c"), {136, 152, 145, 57}, PictureBox::Fit::ScaleDownToFit);
+        PictureBox small(&window, QStringLiteral("d"), {0, 0, 400, 400}, PictureBox::Fit::ScaleDownToFit);
+        for (PictureBox* box : {&stretched, &ownSize, &scaled, &small})
+            box->setPicture(picture);
+        QCOMPARE(stretched.pictureRect(), QRect(0, 0, 241, 33));
+        QCOMPARE(ownSize.pictureRect(), QRect(0, 0, 150, 52));
+        QCOMPARE(scaled.pictureRect(), QRect(0, 0, 145, 50));
+        QCOMPARE(small.pictureRect(), QRect(0, 0, 150, 52));
+    }
+
+    void transparentPictureShowsTheWindowThroughItsGround()
+    {
+        QWidget window;
+        window.resize(20, 20);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::blue);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        image.setPixelColor(10, 10, Qt::magenta);
+        PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
+        box.setPicture(QPixmap::fromImage(image));
+        box.setTransparent(true);
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::magenta));
+    }
+
+    void menuClickLeavesCheckMarksToTheGame()
+    {
+        QMenuBar bar;
+        MenuItem top(&bar, QStringLiteral("Top"), QStringLiteral("レベル(&L)"));
+        MenuItem item(&top, QStringLiteral("Item"), QStringLiteral("高(&D)"), true);
+        int clicks = 0;
+        item.onClick = [&] { ++clicks; };
+        item.action()->trigger();
+        QCOMPARE(clicks, 1);
+        QCOMPARE(item.checked(), false);
+        item.setChecked(true);
+        item.action()->trigger();
+        QCOMPARE(clicks, 2);
+        QCOMPARE(item.checked(), true);
+
+        item.setEnabled(false);
+        item.click();
+        QCOMPARE(clicks, 2);
+    }
+
+    void dropDownRunsItsHandlerWhenItOpens()
+    {
+        QMenuBar bar;
+        MenuItem top(&bar, QStringLiteral("Top"), QStringLiteral("ゲーム(&G)"));
+        MenuItem item(&top, QStringLiteral("Item"), QStringLiteral("最初から(&S)"));
+        int opened = 0;
+        top.onClick = [&] { ++opened; };
+        emit top.menu()->aboutToShow();
+        QCOMPARE(opened, 1);
+        QCOMPARE(top.caption(), QStringLiteral("ゲーム(&G)"));
+    }
+
+    void aFailingHandlerStopsAndIsShown()
+    {
+        QStringList shown;
+        SetErrorBoxSink([&](const QString& message) { shown << message; });
+        bool restRan = false;
+        RunHandler(nullptr, [&] {
+            throw std::runtime_error("ファイル \"/x/record.dat\" を開けません。");
+            restRan = true;
+        });
+        bool cleanRan = false;
+        RunHandler(nullptr, [&] { cleanRan = true; });
+        SetErrorBoxSink(nullptr);
+        QCOMPARE(shown, QStringList{QStringLiteral("ファイル \"/x/record.dat\" を開けません。")});
+        QVERIFY(!restRan);
+        QVERIFY(cleanRan);
+    }
+
+    void errorBoxHasTheTitleAnErrorIconAndOk()
+    {
+        QMessageBox* seen = nullptr;
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!seen)
+                return;
+            caption = seen->windowTitle();
+            icon = seen->icon();
+            buttons = seen->standardButtons();
+            seen->accept();
+        });
+        ShowErrorBox(nullptr, QStringLiteral("だめ"));
+        QVERIFY(seen);
+        QCOMPARE(caption, QStringLiteral("コトバマゼッチャ"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void qtDialogsSpeakJapanese()
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QVERIFY2(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")),
+                 qPrintable(box.button(QMessageBox::Yes)->text()));
+        QVERIFY(box.button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
+        QVERIFY(box.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+    }
+
+    void fileDialogFilterInQtsForm()
+    {
+        FileOpenDialog dialog(nullptr, QStringLiteral("d"));
+        dialog.filter = QStringLiteral("Midiファイル(*.mid)|*.mid");
+        QCOMPARE(dialog.qtFilter(), QStringLiteral("Midiファイル(*.mid) (*.mid)"));
+        dialog.filter = QStringLiteral("音楽|*.mid;*.midi|すべて|*");
+        QCOMPARE(dialog.qtFilter(), QStringLiteral("音楽 (*.mid *.midi);;すべて (*)"));
+    }
+};
+
+static RegisterWindowTest<ToolkitTest> registerToolkitTest;
+
+#include "toolkit_test.moc"

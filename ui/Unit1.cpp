@@ -1,0 +1,409 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+#include "core/errors.h"
+#include "core/paths.h"
+#include "core/question_bank.h"
+#include "core/saved_game.h"
+#include "media/music_path_file.h"
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+#include "ui/game_timer.h"
+#include "ui/label.h"
+#include "ui/menu_item.h"
+#include "ui/open_dialog.h"
+#include "ui/picture_box.h"
+
+using kotoba::GameState;
+
+namespace {
+
+QString Q(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+QPixmap Picture(const char* name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+struct LabelLook {
+    QColor color;
+    int size;
+    bool bold;
+    bool italic;
+    GameLabel::Align align;
+    bool autoSize;
+};
+
+GameLabel* MakeLabel(QWidget* client, const char* name, QRect box, const LabelLook& look, bool visible,
+                     const QString& text)
+{
+    auto* label = new GameLabel(client, QLatin1String(name), box);
+    label->setFont(GameFont(look.size, look.bold, look.italic));
+    label->setTextColor(look.color);
+    label->setAlign(look.align);
+    label->setText(text);
+    label->setAutoSize(look.autoSize);
+    label->setVisible(visible);
+    return label;
+}
+
+PictureBox* MakePicture(QWidget* client, const char* name, QRect box, PictureBox::Fit fit, const char* picture,
+                        bool visible)
+{
+    auto* image = new PictureBox(client, QLatin1String(name), box, fit);
+    image->setPicture(Picture(picture));
+    image->setVisible(visible);
+    return image;
+}
+
+void SetColors(QWidget* widget, const QColor& text, const QColor* base = nullptr)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    if (base) {
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::Base, *base);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSource> random)
+    : executablePath_(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath),
+      random_(random ? std::move(random) : std::make_unique<kotoba::ClockSeededRandom>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("コトバマゼッチャ"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(GameFont(12));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    client->setPalette(palette);
+    setCentralWidget(client);
+
+    CreateControls(client);
+    CreateMenu();
+    CreateComponents();
+    SetTabOrder();
+    // The window keeps the size of its menu bar and client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls(QWidget* client)
+{
+    using Align = GameLabel::Align;
+    using Fit = PictureBox::Fit;
+    namespace C = GameColor;
+
+    ImageHaikei = MakePicture(client, "ImageHaikei", {0, 0, 417, 409}, Fit::Stretch, "haikei", true);
+
+    LblQ = MakeLabel(client, "LblQ", {8, 40, 361, 20}, {C::Yellow, 16, false, false, Align::Center, false}, true, {});
+    LblQ->setOpaque(C::Black);
+    LblScore = MakeLabel(client, "LblScore", {376, 40, 41, 25}, {C::Lime, 24, true, true, Align::Right, false},
+                         false, QStringLiteral("LblScore"));
+    LblTotalScore = MakeLabel(client, "LblTotalScore", {257, 5, 151, 24},
+                              {C::White, 24, true, true, Align::Right, true}, false, QStringLiteral("LblTotalScore"));
+    LblSeikai = MakeLabel(client, "LblSeikai", {16, 56, 345, 25}, {C::Yellow, 16, true, false, Align::Center, false},
+                          false, QStringLiteral("LblSeikai"));
+    LblNo = MakeLabel(client, "LblNo", {48, 6, 0, 0}, {C::Aqua, 24, true, false, Align::Left, true}, true, {});
+    LblTitle = MakeLabel(client, "LblTitle", {40, 88, 0, 0}, {C::Lime, 48, true, true, Align::Left, true}, true, {});
+    ImageGameOver = MakePicture(client, "ImageGameOver", {88, 104, 241, 33}, Fit::Stretch, "gameover", false);
+    LblHS = MakeLabel(client, "LblHS", {160, 5, 65, 35}, {C::Yellow, 24, true, true, Align::Center, false}, false,
+                      QStringLiteral("LblHS"));
+    LblClear = MakeLabel(client, "LblClear", {56, 96, 297, 49}, {C::Aqua, 37, true, true, Align::Center, false}, false,
+                         QStringLiteral("LblClear"));
+    LblMsg = MakeLabel(client, "LblMsg", {64, 216, 281, 49}, {C::Lime, 32, true, false, Align::Center, false}, true,
+                       QStringLiteral("LblMsg"));
+    ImageSeikai = MakePicture(client, "ImageSeikai", {136, 152, 145, 57}, Fit::ScaleDownToFit, "seikai", false);
+    ImageSeikai->setTransparent(true);
+    ImageRogo = MakePicture(client, "ImageRogo", {184, 272, 200, 40}, Fit::OwnSize, "rogo", false);
+
+    ImageG = MakePicture(client, "ImageG", {16, 264, 40, 40}, Fit::Stretch, "letter_g", false);
+    ImageA = MakePicture(client, "ImageA", {64, 264, 40, 40}, Fit::Stretch, "letter_a", false);
+    ImageM = MakePicture(client, "ImageM", {112, 264, 40, 40}, Fit::Stretch, "letter_m", false);
+    ImageE = MakePicture(client, "ImageE", {160, 264, 40, 40}, Fit::Stretch, "letter_e", false);
+    ImageC = MakePicture(client, "ImageC", {208, 264, 40, 40}, Fit::Stretch, "letter_c", false);
+    ImageL = MakePicture(client, "ImageL", {256, 264, 40, 40}, Fit::Stretch, "letter_l", false);
+    ImageE2 = MakePicture(client, "ImageE2", {304, 264, 40, 40}, Fit::Stretch, "letter_e2", false);
+    ImageA2 = MakePicture(client, "ImageA2", {352, 264, 40, 40}, Fit::Stretch, "letter_a2", false);
+    ImageR = MakePicture(client, "ImageR", {8, 128, 40, 40}, Fit::Stretch, "letter_r", false);
+    ImageEx = MakePicture(client, "ImageEx", {56, 136, 40, 40}, Fit::Stretch, "letter_ex", false);
+
+    Label1 = MakeLabel(client, "Label1", {80, 376, 0, 0}, {C::White, 16, false, false, Align::Left, true}, true,
+                       QStringLiteral("問題文の表示時間"));
+    Label2 = MakeLabel(client, "Label2", {208, 352, 0, 0}, {C::Aqua, 15, true, false, Align::Left, true}, true,
+                       QStringLiteral("小"));
+    Label3 = MakeLabel(client, "Label3", {256, 352, 0, 0}, {C::Aqua, 15, true, false, Align::Left, true}, true,
+                       QStringLiteral("中"));
+    Label4 = MakeLabel(client, "Label4", {304, 352, 0, 0}, {C::Aqua, 15, true, false, Align::Left, true}, true,
+                       QStringLiteral("大"));
+    LblLevel = MakeLabel(client, "LblLevel", {8, 6, 0, 0}, {C::Lime, 24, true, false, Align::Left, true}, false,
+                         QStringLiteral("中"));
+
+    // The entry box, the buttons and the track bar lie above every label and picture.
+    EditAns = new QLineEdit(client);
+    EditAns->setObjectName(QStringLiteral("EditAns"));
+    EditAns->setGeometry(8, 320, 361, 25);
+    EditAns->setFont(GameFont(16));
+    SetColors(EditAns, C::Blue, &C::Silver);
+    EditAns->setAttribute(Qt::WA_InputMethodEnabled, true);
+    EditAns->setEnabled(false);
+
+    BitBtnStart = new QPushButton(QStringLiteral("GO"), client);
+    BitBtnStart->setObjectName(QStringLiteral("BitBtnStart"));
+    BitBtnStart->setGeometry(376, 320, 33, 25);
+    BitBtnStart->setFont(GameFont(13, true));
+    SetColors(BitBtnStart, C::Fuchsia);
+    BitBtnStart->setEnabled(false);
+
+    BitBtnSaikai = new QPushButton(QStringLiteral("再開"), client);
+    BitBtnSaikai->setObjectName(QStringLiteral("BitBtnSaikai"));
+    BitBtnSaikai->setGeometry(176, 144, 49, 33);
+    BitBtnSaikai->setFont(GameFont(19, true));
+    SetColors(BitBtnSaikai, C::Red);
+    BitBtnSaikai->setVisible(false);
+
+    // The music player's control is never shown; it only holds its place.
+    MediaPlayer1 = new QWidget(client);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    MediaPlayer1->setGeometry(296, 224, 253, 25);
+    MediaPlayer1->setVisible(false);
+
+    TrackBar1 = new QSlider(Qt::Horizontal, client);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setGeometry(216, 368, 97, 25);
+    TrackBar1->setRange(0, 2);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setPageStep(1);
+    TrackBar1->setTickInterval(1);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setValue(1);
+
+    LetterImages = {ImageG, ImageA, ImageM, ImageE, ImageC, ImageL, ImageE2, ImageA2, ImageR, ImageEx};
+}
+
+void TForm1::CreateMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    N9 = new MenuItem(MainMenu1, QStringLiteral("N9"), QStringLiteral("ゲーム(&G)"));
+    N10 = new MenuItem(N9, QStringLiteral("N10"), QStringLiteral("最初から(&S)"));
+    Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), QStringLiteral("終了(&E)"));
+
+    N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), QStringLiteral("レベル(&L)"));
+    H1 = new MenuItem(N6, QStringLiteral("H1"), QStringLiteral("高(&D)"), true);
+    M1 = new MenuItem(N6, QStringLiteral("M1"), QStringLiteral("中(&M)"), true);
+    E1 = new MenuItem(N6, QStringLiteral("E1"), QStringLiteral("低(&E)"), true);
+    M1->setChecked(true);
+
+    N3 = new MenuItem(MainMenu1, QStringLiteral("N3"), QStringLiteral("自作問題(&J)"));
+    N4 = new MenuItem(N3, QStringLiteral("N4"), QStringLiteral("優先的に使う(&Y)"), true);
+    N5 = new MenuItem(N3, QStringLiteral("N5"), QStringLiteral("優先的に使わない(&N)"), true);
+    N7 = MenuItem::Separator(N3, QStringLiteral("N7"));
+    C1 = new MenuItem(N3, QStringLiteral("C1"), QStringLiteral("作成／編集(&C)"));
+    N4->setEnabled(false);
+    N5->setEnabled(false);
+    N5->setChecked(true);
+
+    BGM1 = new MenuItem(MainMenu1, QStringLiteral("BGM1"), QStringLiteral("BGM(&B)"));
+    P1 = new MenuItem(BGM1, QStringLiteral("P1"), QStringLiteral("再生(&P)"), true);
+    S1 = new MenuItem(BGM1, QStringLiteral("S1"), QStringLiteral("停止(&S)"), true);
+    N1 = MenuItem::Separator(BGM1, QStringLiteral("N1"));
+    N2 = new MenuItem(BGM1, QStringLiteral("N2"), QStringLiteral("曲の選択(&C)"));
+    P1->setChecked(true);
+
+    Help2 = new MenuItem(MainMenu1, QStringLiteral("Help2"), QStringLiteral("ヘルプ(&H)"));
+    Help1 = new MenuItem(Help2, QStringLiteral("Help1"), QStringLiteral("ヘルプ(&H)"));
+    N8 = MenuItem::Separator(Help2, QStringLiteral("N8"));
+    About2 = new MenuItem(Help2, QStringLiteral("About2"), QStringLiteral("バージョン情報(&A)"));
+
+    for (MenuItem* top : {N9, N6, N3, BGM1, Help2})
+        top->setEnabled(false);
+}
+
+void TForm1::CreateComponents()
+{
+    Timer1 = new GameTimer(this, QStringLiteral("Timer1"));
+    Timer1->setInterval(4000);
+    Timer1->onTimer = [this] { RunHandler(this, [this] { Timer1Timer(); }); };
+
+    Timer2 = new GameTimer(this, QStringLiteral("Timer2"));
+
+    OpenDialog1 = new FileOpenDialog(this, QStringLiteral("OpenDialog1"));
+    OpenDialog1->filter = QStringLiteral("Midiファイル(*.mid)|*.mid");
+    OpenDialog1->title = QStringLiteral("曲の選択");
+}
+
+void TForm1::SetTabOrder()
+{
+    QWidget::setTabOrder(BitBtnStart, EditAns);
+    QWidget::setTabOrder(EditAns, BitBtnSaikai);
+    QWidget::setTabOrder(BitBtnSaikai, MediaPlayer1);
+    QWidget::setTabOrder(MediaPlayer1, TrackBar1);
+}
+
+int TForm1::DisplayTime() const
+{
+    return TrackBar1->value();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    if (const QScreen* screen = this->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        const QSize size = sizeHint();
+        move(desktop.x() + (desktop.width() - size.width()) / 2, desktop.y() + (desktop.height() - size.height()) / 2);
+    }
+    RunHandler(this, [this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    State.AppDir = kotoba::AppDirFromExecutablePath(QFile::encodeName(executablePath_).toStdString());
+    State.BuiltInCount = kotoba::kBuiltInCount;
+    State.HighScore = kotoba::kDefaultHighScore;
+
+    // A data file that exists but cannot be read is reported, and the game
+    // starts with the defaults instead of being left without a title.
+    if (kotoba::FileExists(State.AppDir + kotoba::kSavedGameFileName))
+        RunHandler(this, [this] { ReadSavedGame(); });
+
+    const std::string musicPathFile = State.AppDir + kotoba::kMusicPathFileName;
+    if (kotoba::FileExists(musicPathFile))
+        RunHandler(this, [&] { State.MusicPath = kotoba::ReadMusicPathFile(musicPathFile); });
+    if (State.MusicPath.empty() || !kotoba::FileExists(State.MusicPath))
+        State.MusicPath = State.AppDir + kotoba::kDefaultMusicFileName;
+
+    kotoba::BuildBank(State, [this] { LoadOwnQuestions(); });
+
+    LetterImages = {ImageG, ImageA, ImageM, ImageE, ImageC, ImageL, ImageE2, ImageA2, ImageR, ImageEx};
+    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    ResetGame();
+
+    State.TitleRunning = true;
+    State.Answer = kotoba::kTitleText;
+    Timer1->setInterval(1000);
+    Timer1->setEnabled(true);
+    State.TitleTicks = 0;
+}
+
+void TForm1::ResetGame()
+{
+    State.WaitingForEnter = false;
+    State.Celebrating = false;
+    State.NewRecord = false;
+    LoadOwnQuestions();
+    kotoba::ClearUsedFlags(State);
+    State.Score = 0;
+    State.BasePoints = 100;
+    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
+    State.QuestionNo = 0;
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    State.OwnUsedCount = 0;
+    LblMsg->setText({});
+    Timer1->setEnabled(false);
+    Timer1->setInterval(4000);
+    for (PictureBox* letter : LetterImages)
+        letter->hide();
+    random_->ReseedFromClock();
+}
+
+void TForm1::StartOver()
+{
+    ResetGame();
+    N6->setEnabled(true);
+    if (State.OwnCount > 0) {
+        N4->setEnabled(true);
+        N5->setEnabled(true);
+    }
+    LblQ->move(LblQ->x(), 40);
+    LblScore->move(LblScore->x(), 40);
+    BitBtnStart->setEnabled(true);
+    BitBtnStart->setFocus();
+    State.WaitingForEnter = false;
+    ImageGameOver->hide();
+    LblClear->setText({});
+    LblQ->setText({});
+    ImageSeikai->hide();
+    LblSeikai->setText({});
+    EditAns->setText({});
+    LblNo->setText({});
+    BitBtnSaikai->hide();
+    LblQ->show();
+    // A new game can always choose its display time, also after a game
+    // abandoned during a pause.
+    TrackBar1->setEnabled(true);
+}
+
+void TForm1::LoadOwnQuestions()
+{
+    // The player's own questions (mondai.txt) are not read yet: the bank
+    // holds the built-in proverbs only.
+}
+
+void TForm1::ReadSavedGame()
+{
+    kotoba::ReadSavedGameFile(State.AppDir + kotoba::kSavedGameFileName, State.SavedGame);
+    State.HighScore = State.SavedGame.HighScore;
+}
+
+void TForm1::WriteSavedGame()
+{
+    kotoba::WriteSavedGameFile(State.AppDir + kotoba::kSavedGameFileName, State.SavedGame);
+}
+
+void TForm1::Timer1Timer()
+{
+    if (State.TitleRunning)
+        TitleTick();
+    else if (State.Celebrating)
+        CelebrationTick();
+    else
+        QuestionTick();
+}
+
+void TForm1::TitleTick()
+{
+    // The title animation is not built yet.
+}
+
+void TForm1::CelebrationTick()
+{
+    // The game-clear animation is not built yet.
+}
+
+void TForm1::QuestionTick()
+{
+    // Questions are not played yet.
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+#include "core/game_state.h"
+#include "core/random_source.h"
+
+class FileOpenDialog;
+class GameLabel;
+class GameTimer;
+class MenuItem;
+class PictureBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QSlider;
+
+// The game's main window. It owns the one game state for the whole run.
+class TForm1 : public QMainWindow {
+public:
+    // The data files are looked for beside `executablePath` (by default the
+    // running program); `random` replaces the clock-seeded source in tests.
+    explicit TForm1(const QString& executablePath = {}, std::unique_ptr<kotoba::RandomSource> random = nullptr);
+    ~TForm1() override;
+
+    static constexpr int kClientWidth = 417;
+    static constexpr int kClientHeight = 397;
+
+    // Controls, in the order they are created and painted.
+    PictureBox* ImageHaikei = nullptr;
+    GameLabel* LblQ = nullptr;
+    GameLabel* LblScore = nullptr;
+    GameLabel* LblTotalScore = nullptr;
+    GameLabel* LblSeikai = nullptr;
+    GameLabel* LblNo = nullptr;
+    GameLabel* LblTitle = nullptr;
+    PictureBox* ImageGameOver = nullptr;
+    GameLabel* LblHS = nullptr;
+    GameLabel* LblClear = nullptr;
+    GameLabel* LblMsg = nullptr;
+    PictureBox* ImageSeikai = nullptr;
+    PictureBox* ImageRogo = nullptr;
+    PictureBox* ImageG = nullptr;
+    PictureBox* ImageA = nullptr;
+    PictureBox* ImageM = nullptr;
+    PictureBox* ImageE = nullptr;
+    PictureBox* ImageC = nullptr;
+    PictureBox* ImageL = nullptr;
+    PictureBox* ImageE2 = nullptr;
+    PictureBox* ImageA2 = nullptr;
+    PictureBox* ImageR = nullptr;
+    PictureBox* ImageEx = nullptr;
+    GameLabel* Label1 = nullptr;
+    GameLabel* Label2 = nullptr;
+    GameLabel* Label3 = nullptr;
+    GameLabel* Label4 = nullptr;
+    GameLabel* LblLevel = nullptr;
+    QLineEdit* EditAns = nullptr;
+    QPushButton* BitBtnStart = nullptr;
+    QPushButton* BitBtnSaikai = nullptr;
+    QWidget* MediaPlayer1 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+
+    GameTimer* Timer1 = nullptr;
+    GameTimer* Timer2 = nullptr;
+    FileOpenDialog* OpenDialog1 = nullptr;
+
+    QMenuBar* MainMenu1 = nullptr;
+    MenuItem* N9 = nullptr;
+    MenuItem* N10 = nullptr;
+    MenuItem* Exit1 = nullptr;
+    MenuItem* N6 = nullptr;
+    MenuItem* H1 = nullptr;
+    MenuItem* M1 = nullptr;
+    MenuItem* E1 = nullptr;
+    MenuItem* N3 = nullptr;
+    MenuItem* N4 = nullptr;
+    MenuItem* N5 = nullptr;
+    MenuItem* N7 = nullptr;
+    MenuItem* C1 = nullptr;
+    MenuItem* BGM1 = nullptr;
+    MenuItem* P1 = nullptr;
+    MenuItem* S1 = nullptr;
+    MenuItem* N1 = nullptr;
+    MenuItem* N2 = nullptr;
+    MenuItem* Help2 = nullptr;
+    MenuItem* Help1 = nullptr;
+    MenuItem* N8 = nullptr;
+    MenuItem* About2 = nullptr;
+
+    kotoba::GameState State;
+    // GAME CLEAR!! letter by letter: G A M E C L E A R !!
+    std::array<PictureBox*, 10> LetterImages{};
+
+    // The display-time setting is the track bar's position (0 short .. 2 long).
+    int DisplayTime() const;
+
+    // Handlers.
+    void FormShow();
+    void Timer1Timer();
+
+    // The game's operations.
+    void ResetGame();
+    void StartOver();
+    void LoadOwnQuestions();
+    void ReadSavedGame();
+    void WriteSavedGame();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls(QWidget* client);
+    void CreateMenu();
+    void CreateComponents();
+    void SetTabOrder();
+    void TitleTick();
+    void CelebrationTick();
+    void QuestionTick();
+
+    QString executablePath_;
+    std::unique_ptr<kotoba::RandomSource> random_;
+    bool shownOnce_ = false;
+};

@@ -1,0 +1,26 @@
+#include "ui/app_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+
+void SetUpApplication(QApplication& app)
+{
+    SetApplicationTitle(QStringLiteral("コトバマゼッチャ"));
+    QApplication::setApplicationName(QStringLiteral("kotobamazeccha"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    // The game is drawn in a proportional Japanese gothic; without the
+    // substitution Qt picks a monospaced face with the wrong widths.
+    QFont::insertSubstitution(kGameFontFamily, QStringLiteral("IPAPGothic"));
+    QApplication::setFont(GameFont(12));
+
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}

@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "ui/Unit1.h"
+#include "ui/app_setup.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+
+    TForm1 form1;
+    form1.show();
+
+    return QApplication::exec();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+
+#include <functional>
+
+class QMenuBar;
+
+// One entry of the menu bar: a drop-down menu of the bar, a command inside one,
+// or a separator line. Check marks change only when the game sets them, never
+// by the click itself. A drop-down's onClick runs when it opens.
+class MenuItem : public QObject {
+public:
+    // A drop-down of the menu bar.
+    MenuItem(QMenuBar* bar, const QString& name, const QString& caption);
+    // A command inside `parent`'s drop-down; `checkable` items can carry a check mark.
+    MenuItem(MenuItem* parent, const QString& name, const QString& caption, bool checkable = false);
+    // A separator line inside `parent`'s drop-down.
+    static MenuItem* Separator(MenuItem* parent, const QString& name);
+
+    bool enabled() const { return action_->isEnabled(); }
+    void setEnabled(bool enabled) { action_->setEnabled(enabled); }
+    bool checked() const { return action_->isChecked(); }
+    void setChecked(bool checked) { action_->setChecked(checked); }
+    QString caption() const { return action_->text(); }
+    bool isSeparator() const { return action_->isSeparator(); }
+
+    QAction* action() const { return action_; }
+    QMenu* menu() const { return menu_; }  // null for a command
+
+    // Runs the item as a click would.
+    void click();
+
+    std::function<void()> onClick;
+
+private:
+    MenuItem(MenuItem* parent, const QString& name);
+    void run();
+
+    QMenu* menu_ = nullptr;
+    QAction* action_ = nullptr;
+};

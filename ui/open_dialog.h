@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The file-open dialog. The filter is written as description|pattern pairs,
+// for example "Midiファイル(*.mid)|*.mid".
+class FileOpenDialog : public QObject {
+public:
+    FileOpenDialog(QObject* parent, const QString& name);
+
+    QString title;
+    QString filter;
+    QString fileName;  // the chosen file after Execute
+
+    // Qt's form of the filter: one "description (patterns)" entry per pair.
+    QString qtFilter() const;
+    // Shows the dialog modally; false when the player cancels it.
+    bool Execute(QWidget* parent);
+};

@@ -1,0 +1,62 @@
+#include "ui/picture_box.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit) : QWidget(parent), fit_(fit)
+{
+    setObjectName(name);
+    setGeometry(box);
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    preparePicture();
+    update();
+}
+
+void PictureBox::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    preparePicture();
+    update();
+}
+
+void PictureBox::preparePicture()
+{
+    shown_ = picture_;
+    if (!transparent_ || picture_.isNull() || picture_.hasAlphaChannel())
+        return;
+    const QImage image = picture_.toImage();
+    const QColor key = image.pixelColor(0, image.height() - 1);
+    shown_.setMask(picture_.createMaskFromColor(key, Qt::MaskInColor));
+}
+
+QRect PictureBox::pictureRect() const
+{
+    if (picture_.isNull())
+        return {};
+    switch (fit_) {
+    case Fit::Stretch:
+        return rect();
+    case Fit::OwnSize:
+        return {QPoint(0, 0), picture_.size()};
+    case Fit::ScaleDownToFit: {
+        const QSize size = picture_.size();
+        if (size.width() <= width() && size.height() <= height())
+            return {QPoint(0, 0), size};
+        return {QPoint(0, 0), size.scaled(this->size(), Qt::KeepAspectRatio)};
+    }
+    }
+    return {};
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (shown_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(pictureRect(), shown_);
+}

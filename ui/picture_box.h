@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture drawn onto the window.
+class PictureBox : public QWidget {
+public:
+    enum class Fit {
+        Stretch,            // fills the box
+        OwnSize,            // at its own size, from the box's top-left corner
+        ScaleDownToFit,     // shrunk to fit with its proportions kept, at the top-left corner
+    };
+
+    PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit);
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    // A transparent picture lets the window show through: through its alpha
+    // channel, or, for a picture without one, wherever it has the colour of
+    // its bottom-left pixel.
+    void setTransparent(bool transparent);
+    Fit fit() const { return fit_; }
+    // Where the picture lands inside the box.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void preparePicture();
+
+    Fit fit_;
+    bool transparent_ = false;
+    QPixmap picture_;
+    QPixmap shown_;
+};
