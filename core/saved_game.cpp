@@ -52,6 +52,11 @@ void WriteSavedGameFile(const std::string& path, const SavedGameImage& image)
     ReplaceFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+bool OffersResume(const SavedGameImage& image)
+{
+    return image.Completed >= 1 && image.Completed < kQuestionsPerGame && image.Level >= -1 && image.Level <= 1;
+}
+
 int CompletedQuestions(int questionNo, bool questionInProgress)
 {
     return questionInProgress ? questionNo - 1 : questionNo;

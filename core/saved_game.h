@@ -22,6 +22,9 @@ void ReadSavedGameFile(const std::string& path, SavedGameImage& image);
 // Writes the whole image to `path`. Throws GameError naming the file.
 void WriteSavedGameFile(const std::string& path, const SavedGameImage& image);
 
+// A saved game worth offering: a question left to ask and a level with a pass mark.
+bool OffersResume(const SavedGameImage& image);
+
 // Finished questions of the live game: a running or paused question is not.
 int CompletedQuestions(int questionNo, bool questionInProgress);
 // The live game as it would be saved.

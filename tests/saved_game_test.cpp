@@ -116,3 +116,28 @@ TEST(SaveGame, CountsOnlyFinishedQuestions)
 
 }  // namespace
 }  // namespace kotoba
+
+namespace kotoba {
+namespace {
+
+TEST(SavedGame, IsOfferedOnlyWithAQuestionLeftAndAKnownLevel)
+{
+    struct Case {
+        int completed;
+        int level;
+        bool offered;
+    };
+    const Case cases[] = {
+        {0, 0, false}, {-3, 0, false}, {1, 0, true},  {23, 1, true},   {49, -1, true},
+        {50, 0, false}, {51, 0, false}, {10, 2, false}, {10, -2, false},
+    };
+    for (const Case& c : cases) {
+        SavedGameImage image;
+        image.Completed = c.completed;
+        image.Level = c.level;
+        EXPECT_EQ(OffersResume(image), c.offered) << c.completed << " questions, level " << c.level;
+    }
+}
+
+}  // namespace
+}  // namespace kotoba

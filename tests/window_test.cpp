@@ -5,6 +5,9 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <filesystem>
+#include <random>
+
 #include "core/saved_game.h"
 #include "test_dir.h"
 #include "ui/Unit1.h"
@@ -18,15 +21,16 @@
 
 namespace {
 
-// Counts the reseeds; draws are not needed before questions are played.
+// Draws from a fixed seed and counts the reseeds.
 class CountingRandom : public kotoba::RandomSource {
 public:
     explicit CountingRandom(int* reseeds) : reseeds_(reseeds) {}
-    int Below(int) override { return 0; }
+    int Below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
     void ReseedFromClock() override { ++*reseeds_; }
 
 private:
     int* reseeds_;
+    std::mt19937 generator_{7};
 };
 
 // A main window started from a folder of its own.
@@ -555,6 +559,87 @@ private slots:
         QVERIFY(form.TrackBar1->isEnabled());
         QCOMPARE(form.TrackBar1->value(), 2);
         QCOMPARE(form.Timer1->enabled(), false);
+    }
+
+    void ownQuestionsAtStartUpAndEveryReset()
+    {
+        StartedWindow w([](const TestDir& dir) { dir.write("mondai.txt", "あいう\nかきく\n"); });
+        TForm1& form = *w.form;
+        QCOMPARE(form.State.OwnCount, 2);
+        QCOMPARE(form.State.TotalCount, 152);
+        QVERIFY(form.State.Bank[152] == u"かきく");
+        QCOMPARE(form.State.UsedFlags.size(), size_t(153));
+
+        w.dir.write("mondai.txt", "さしすせそ\n");
+        form.StartOver();
+        QCOMPARE(form.State.OwnCount, 1);
+        QCOMPARE(form.State.UsedFlags.size(), size_t(152));
+        QVERIFY(form.N4->enabled() && form.N5->enabled());
+    }
+
+    void drawingTheLastOwnQuestionLocksTheChoice()
+    {
+        StartedWindow w([](const TestDir& dir) { dir.write("mondai.txt", "あいう\nかきく\n"); });
+        TForm1& form = *w.form;
+        form.StartOver();
+        form.N5->setChecked(false);
+        form.N4->setChecked(true);
+        form.PickQuestion();
+        QVERIFY(form.N4->enabled());
+        form.PickQuestion();
+        QVERIFY(!form.N4->enabled() && !form.N5->enabled());
+        QCOMPARE(form.State.OwnUsedCount, 2);
+        QVERIFY(form.State.UsedFlags[151] && form.State.UsedFlags[152]);
+    }
+
+    void shuffleTheTitle()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        for (int i = 0; i < 30; ++i) {
+            form.ShuffleAnswer();
+            QVERIFY(form.State.Shuffled != form.State.Answer);
+            QVERIFY(form.State.Shuffled.front() != u'ッ' && form.State.Shuffled.front() != u'ャ');
+        }
+    }
+
+    void saveGameCountsFinishedQuestions_data()
+    {
+        QTest::addColumn<bool>("questionRunning");
+        QTest::addColumn<int>("completed");
+        QTest::newRow("during question 23") << true << 22;
+        QTest::newRow("between questions, after 23") << false << 23;
+    }
+
+    void saveGameCountsFinishedQuestions()
+    {
+        QFETCH(bool, questionRunning);
+        QFETCH(int, completed);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        form.State.Score = 1900;
+        form.State.QuestionNo = 23;
+        form.State.Level = -1;
+        form.TrackBar1->setValue(2);
+        form.BitBtnStart->setEnabled(!questionRunning);
+        form.SaveGame();
+        kotoba::SavedGameImage saved;
+        kotoba::ReadSavedGameFile(w.dir.file("record.dat"), saved);
+        QCOMPARE(saved.Score, 1900);
+        QCOMPARE(saved.HighScore, 2500);
+        QCOMPARE(saved.Completed, completed);
+        QCOMPARE(saved.DisplayTime, 2);
+        QCOMPARE(saved.Level, -1);
+    }
+
+    void aFailedSaveIsShownWithTheFilesPath()
+    {
+        StartedWindow w;
+        std::filesystem::create_directories(w.dir.file("record.dat/keep"));
+        RunHandler(w.form.get(), [&] { w.form->SaveGame(); });
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString(w.dir.file("record.dat"))), qPrintable(w.errors[0]));
+        QVERIFY(std::filesystem::is_directory(w.dir.file("record.dat/keep")));
     }
 
     void firstPaint()

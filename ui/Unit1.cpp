@@ -10,10 +10,15 @@
 #include <QScreen>
 #include <QSlider>
 
+#include <iostream>
+
 #include "core/errors.h"
+#include "core/own_questions.h"
 #include "core/paths.h"
 #include "core/question_bank.h"
+#include "core/question_picker.h"
 #include "core/saved_game.h"
+#include "core/shuffler.h"
 #include "media/music_path_file.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
@@ -366,10 +371,43 @@ void TForm1::StartOver()
     TrackBar1->setEnabled(true);
 }
 
+void TForm1::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
 void TForm1::LoadOwnQuestions()
 {
-    // The player's own questions (mondai.txt) are not read yet: the bank
-    // holds the built-in proverbs only.
+    kotoba::LoadOwnQuestionFile(State, State.AppDir + kotoba::kOwnQuestionFileName, std::cerr);
+}
+
+void TForm1::ShuffleAnswer()
+{
+    State.Shuffled = kotoba::DrawShuffle(State.Answer, *random_, &TForm1::ProcessMessages);
+    if (!State.Shuffled.empty() && kotoba::IsNoLeadChar(State.Shuffled.front()))
+        FixLeadingKana();
+}
+
+void TForm1::FixLeadingKana()
+{
+    State.Shuffled = kotoba::FixLeadingKana(State.Answer, State.Shuffled);
+}
+
+void TForm1::PickQuestion()
+{
+    const bool lastOwnDrawn =
+        kotoba::PickQuestion(State, *random_, &TForm1::ProcessMessages, [this] { return N5->checked(); });
+    if (lastOwnDrawn) {
+        N4->setEnabled(false);
+        N5->setEnabled(false);
+    }
+}
+
+void TForm1::SaveGame()
+{
+    const bool questionInProgress = !BitBtnStart->isEnabled();
+    State.SavedGame = kotoba::SavedGameFromLiveGame(State, DisplayTime(), questionInProgress);
+    WriteSavedGame();
 }
 
 void TForm1::ReadSavedGame()

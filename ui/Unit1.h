@@ -107,8 +107,15 @@ public:
     void ResetGame();
     void StartOver();
     void LoadOwnQuestions();
+    void ShuffleAnswer();
+    void FixLeadingKana();
+    void PickQuestion();
     void ReadSavedGame();
     void WriteSavedGame();
+    void SaveGame();
+
+    // Lets the window handle what is waiting: paints, keys, timer ticks.
+    static void ProcessMessages();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace kotoba {
+
+inline constexpr const char* kOwnQuestionFileName = "mondai.txt";
+inline constexpr std::size_t kShortestQuestion = 3;
+inline constexpr std::size_t kLongestQuestion = 20;
+
+// The lines of a text: CR LF, CR or LF end a line, the first zero byte ends
+// the text, and a line end at the very end adds no empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// 3 to 20 UTF-16 units, not all the same. Nothing is trimmed.
+bool IsAcceptableQuestion(std::u16string_view question);
+
+// The acceptable questions of an own-question file, in file order. A file
+// that is UTF-8 (with a non-ASCII byte) is read as UTF-8 without its
+// byte-order mark, any other as code page 932; a line that does not decode
+// is skipped.
+std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes);
+
+// Puts the own questions behind the built-in ones, when there is at least
+// one; otherwise the bank keeps what it had.
+void PutOwnQuestions(GameState& state, std::vector<std::u16string> questions);
+
+// Reads the own-question file at `path` into the bank. A missing file changes
+// nothing; so does one that cannot be read, which gets one line in `log`.
+void LoadOwnQuestionFile(GameState& state, const std::string& path, std::ostream& log);
+
+}  // namespace kotoba

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "core/game_state.h"
+#include "core/random_source.h"
+#include "core/shuffler.h"
+
+namespace kotoba {
+
+// Draws the next question of the game: an index not asked yet, at random
+// among all questions or, while own questions come first, among the own
+// questions not used yet. Marks it used and makes it the Answer.
+// `allQuestionsAlike` is the player's setting, read after the waiting
+// messages have been handled. Returns true when this draw took the last own
+// question while own questions came first.
+bool PickQuestion(GameState& state, RandomSource& random, const ProcessMessages& processMessages,
+                  const std::function<bool()>& allQuestionsAlike);
+
+}  // namespace kotoba

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kotoba {
+
+// Japanese Windows text (code page 932, with its NEC and IBM rows) to UTF-16.
+// Empty when the bytes are not valid code page 932.
+class Cp932Decoder {
+public:
+    Cp932Decoder();
+    ~Cp932Decoder();
+    Cp932Decoder(const Cp932Decoder&) = delete;
+    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
+
+    std::optional<std::u16string> Decode(std::string_view bytes);
+
+private:
+    void* converter_;
+};
+
+// Strict UTF-8 to UTF-16: no overlong forms, no surrogates, nothing past U+10FFFF.
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
+
+// Valid UTF-8 holding at least one byte outside ASCII: what a Linux text
+// editor saves, as opposed to code page 932 from a Windows machine.
+bool LooksLikeUtf8(std::string_view bytes);
+
+}  // namespace kotoba

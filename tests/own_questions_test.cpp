@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/own_questions.h"
+#include "core/question_bank.h"
+#include "test_dir.h"
+
+namespace kotoba {
+namespace {
+
+TEST(OwnQuestionFile, LineEnds)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\n", {""}},
+        {std::string("a\nb\0c\nd", 7), {"a", "b"}},
+        {std::string("\0a", 2), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
+TEST(OwnQuestionFile, AcceptsThreeToTwentyCharactersNotAllTheSame)
+{
+    struct Case {
+        std::u16string question;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {u"あい", false},
+        {u"あいう", true},
+        {u"あいうえおかきくけこさしすせそたちつてと", true},
+        {u"あいうえおかきくけこさしすせそたちつてとな", false},
+        {u"ああああ", false},
+        {u"ああい", true},
+        {u"   ", false},
+        {u"\u3000\u3000\u3000", false},
+        {u" かき", true},
+        {u"abcdefghijklmnopqrstu", false},
+        {u"a\tb", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsAcceptableQuestion(c.question), c.accepted) << c.question.size();
+}
+
+TEST(OwnQuestionFile, ReadsWindowsAndLinuxText)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::u16string> questions;
+    };
+    // あいう in code page 932 and in UTF-8.
+    const std::string aiuSjis = "\x82\xA0\x82\xA2\x82\xA4";
+    const std::string aiuUtf8 = "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86";
+    std::string twentySjis;
+    std::u16string twenty;
+    for (int i = 0; i < 20; ++i) {
+        twentySjis += i % 2 ? "\x82\xA0" : "\x82\xA2";  // い and あ
+        twenty += i % 2 ? u'あ' : u'い';
+    }
+    const Case cases[] = {
+        {"code page 932", aiuSjis + "\r\n" + twentySjis + "\r\n", {u"あいう", twenty}},
+        {"UTF-8", aiuUtf8 + "\n" + "かきく\n", {u"あいう", u"かきく"}},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + aiuUtf8 + "\n", {u"あいう"}},
+        {"a byte-order mark spoils the first line of code page 932 text",
+         "\xEF\xBB\xBF" + aiuSjis + "\r\n" + aiuSjis + "\r\n", {u"あいう"}},
+        {"code page 932 marks and the backslash",
+         "\x81\x60\x81\x7C\x5C\x87\x40\r\n",
+         {u"\uFF5E\uFF0D\\\u2460"}},
+        {"an undecodable line is skipped", aiuSjis + "\r\n\x82\xA0\xFD\x82\xA2\r\n" + aiuSjis + "\r\n",
+         {u"あいう", u"あいう"}},
+        {"a lone lead byte at the end of a line", aiuSjis + "\x82\r\nabc\r\n", {u"abc"}},
+        {"ASCII only", "abc\r\nC:\\x\r\n", {u"abc", u"C:\\x"}},
+        {"nothing after the zero byte", aiuSjis + std::string("\r\n\0", 3) + aiuSjis, {u"あいう"}},
+        {"blank and short lines only", "\r\n\r\n  \r\nab\r\n", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OwnQuestionsFromFile(c.bytes), c.questions) << c.what;
+}
+
+class OwnQuestionBank : public ::testing::Test {
+protected:
+    OwnQuestionBank()
+    {
+        state.BuiltInCount = kBuiltInCount;
+        BuildBank(state, [this] { Load(); });
+    }
+    void Load() { LoadOwnQuestionFile(state, dir.file("mondai.txt"), log); }
+
+    TestDir dir;
+    std::ostringstream log;
+    GameState state;
+};
+
+TEST_F(OwnQuestionBank, QuestionsStandBehindTheBuiltInsAndSurviveADeletedFile)
+{
+    EXPECT_EQ(state.OwnCount, 0);
+    dir.write("mondai.txt", "abc\r\nおににかなぼう\r\nabc\r\n");
+    Load();
+    EXPECT_EQ(state.OwnCount, 3);
+    EXPECT_EQ(state.TotalCount, 153);
+    ASSERT_EQ(state.Bank.size(), 154u);
+    EXPECT_EQ(state.Bank[150], u"こうぼうふでをえらばず");
+    EXPECT_EQ(state.Bank[151], u"abc");
+    EXPECT_EQ(state.Bank[152], u"おににかなぼう");
+    EXPECT_EQ(state.Bank[153], u"abc");
+
+    std::filesystem::remove(dir.file("mondai.txt"));
+    Load();
+    EXPECT_EQ(state.OwnCount, 3);
+    dir.write("mondai.txt", "");
+    Load();
+    EXPECT_EQ(state.OwnCount, 3);
+
+    dir.write("mondai.txt", "xyz\nうえお\n");
+    Load();
+    EXPECT_EQ(state.OwnCount, 2);
+    EXPECT_EQ(state.TotalCount, 152);
+    EXPECT_EQ(state.Bank.size(), 153u);
+    EXPECT_EQ(state.Bank[152], u"うえお");
+    EXPECT_TRUE(log.str().empty());
+}
+
+TEST_F(OwnQuestionBank, AtStartUpTheyAreReadBeforeTheBuiltInsArePutIn)
+{
+    dir.write("mondai.txt", "abc\n");
+    GameState fresh;
+    fresh.BuiltInCount = kBuiltInCount;
+    BuildBank(fresh, [&] { LoadOwnQuestionFile(fresh, dir.file("mondai.txt"), log); });
+    EXPECT_EQ(fresh.Bank[1], u"おににかなぼう");
+    EXPECT_EQ(fresh.Bank[151], u"abc");
+    EXPECT_EQ(fresh.UsedFlags.size(), 152u);
+}
+
+TEST_F(OwnQuestionBank, AFileThatCannotBeReadKeepsTheBankAndSaysSoInOneLine)
+{
+    dir.write("mondai.txt", "abc\n");
+    Load();
+    // A regular file whose first read fails, even for root.
+    LoadOwnQuestionFile(state, "/proc/self/mem", log);
+    EXPECT_EQ(state.OwnCount, 1);
+    EXPECT_EQ(state.Bank[151], u"abc");
+    const std::string said = log.str();
+    EXPECT_NE(said.find("/proc/self/mem"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    std::filesystem::remove(dir.file("mondai.txt"));
+    std::filesystem::create_directories(dir.file("mondai.txt"));
+    Load();  // a folder of that name is no file
+    EXPECT_EQ(state.OwnCount, 1);
+}
+
+}  // namespace
+}  // namespace kotoba
