@@ -20,6 +20,9 @@ class ToolkitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { GameTimer::SetFrozenForTests(false); }
+    void cleanupTestCase() { GameTimer::SetFrozenForTests(true); }
+
     void timerStartsStoppedWithTheDefaultInterval()
     {
         GameTimer timer(nullptr, QStringLiteral("t"));

@@ -6,10 +6,8 @@
 #include <QtTest>
 
 #include <filesystem>
-#include <random>
 
 #include "core/saved_game.h"
-#include "test_dir.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
 #include "ui/game_timer.h"
@@ -17,45 +15,10 @@
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
+#include "window_fixture.h"
 #include "window_tests.h"
 
 namespace {
-
-// Draws from a fixed seed and counts the reseeds.
-class CountingRandom : public kotoba::RandomSource {
-public:
-    explicit CountingRandom(int* reseeds) : reseeds_(reseeds) {}
-    int Below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-    void ReseedFromClock() override { ++*reseeds_; }
-
-private:
-    int* reseeds_;
-    std::mt19937 generator_{7};
-};
-
-// A main window started from a folder of its own.
-struct StartedWindow {
-    explicit StartedWindow(const std::function<void(const TestDir&)>& prepare = {})
-    {
-        SetErrorBoxSink([this](const QString& message) { errors << message; });
-        if (prepare)
-            prepare(dir);
-        form = std::make_unique<TForm1>(QString::fromStdString(dir.file("kotobamazeccha")),
-                                        std::make_unique<CountingRandom>(&reseeds));
-        form->show();
-    }
-    ~StartedWindow() { SetErrorBoxSink(nullptr); }
-
-    QWidget* control(const char* name) const
-    {
-        return form->centralWidget()->findChild<QWidget*>(QLatin1String(name));
-    }
-
-    TestDir dir;
-    QStringList errors;
-    int reseeds = 0;
-    std::unique_ptr<TForm1> form;
-};
 
 QString TextOf(QWidget* widget)
 {
@@ -83,6 +46,8 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { GameTimer::SetFrozenForTests(true); }
+
     void windowFrame()
     {
         StartedWindow w;

@@ -12,6 +12,7 @@
 
 #include <iostream>
 
+#include "core/block_result.h"
 #include "core/errors.h"
 #include "core/own_questions.h"
 #include "core/paths.h"
@@ -20,8 +21,10 @@
 #include "core/saved_game.h"
 #include "core/shuffler.h"
 #include "media/music_path_file.h"
+#include "ui/dialogs.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/game_button.h"
 #include "ui/game_timer.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
@@ -91,7 +94,8 @@ void SetColors(QWidget* widget, const QColor& text, const QColor* base = nullptr
 
 TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSource> random)
     : executablePath_(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath),
-      random_(random ? std::move(random) : std::make_unique<kotoba::ClockSeededRandom>())
+      random_(random ? std::move(random) : std::make_unique<kotoba::ClockSeededRandom>()),
+      dialogs_(std::make_unique<MessageBoxDialogs>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("コトバマゼッチャ"));
@@ -117,6 +121,11 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::SetDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    dialogs_ = std::move(dialogs);
+}
 
 void TForm1::CreateControls(QWidget* client)
 {
@@ -178,14 +187,14 @@ void TForm1::CreateControls(QWidget* client)
     EditAns->setAttribute(Qt::WA_InputMethodEnabled, true);
     EditAns->setEnabled(false);
 
-    BitBtnStart = new QPushButton(QStringLiteral("GO"), client);
+    BitBtnStart = new GameButton(QStringLiteral("GO"), client);
     BitBtnStart->setObjectName(QStringLiteral("BitBtnStart"));
     BitBtnStart->setGeometry(376, 320, 33, 25);
     BitBtnStart->setFont(GameFont(13, true));
     SetColors(BitBtnStart, C::Fuchsia);
     BitBtnStart->setEnabled(false);
 
-    BitBtnSaikai = new QPushButton(QStringLiteral("再開"), client);
+    BitBtnSaikai = new GameButton(QStringLiteral("再開"), client);
     BitBtnSaikai->setObjectName(QStringLiteral("BitBtnSaikai"));
     BitBtnSaikai->setGeometry(176, 144, 49, 33);
     BitBtnSaikai->setFont(GameFont(19, true));
@@ -207,6 +216,10 @@ void TForm1::CreateControls(QWidget* client)
     TrackBar1->setTickInterval(1);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setValue(1);
+
+    connect(BitBtnStart, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { BitBtnStartClick(); }); });
+    connect(EditAns, &QLineEdit::textChanged, this, [this] { RunHandler(this, [this] { EditAnsChange(); }); });
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { RunHandler(this, [this] { TrackBar1Change(); }); });
 
     LetterImages = {ImageG, ImageA, ImageM, ImageE, ImageC, ImageL, ImageE2, ImageA2, ImageR, ImageEx};
 }
@@ -431,17 +444,288 @@ void TForm1::Timer1Timer()
         QuestionTick();
 }
 
+// ---- The title sequence ----
+
 void TForm1::TitleTick()
 {
-    // The title animation is not built yet.
+    ShuffleAnswer();
+    LblQ->setText(Q(State.Shuffled));
+    LblTitle->setText(Q(State.Shuffled) + QLatin1Char(' '));
+    ++State.TitleTicks;
+    if (State.TitleTicks >= 4) {
+        LblTitle->setText(QStringLiteral("コトバマゼッチャ "));
+        ImageRogo->show();
+    }
+    if (State.TitleTicks >= 5)
+        EndTitleSequence();
 }
 
-void TForm1::CelebrationTick()
+void TForm1::EndTitleSequence()
 {
-    // The game-clear animation is not built yet.
+    Timer1->setEnabled(false);
+    N6->setEnabled(true);
+    if (State.OwnCount > 0) {
+        N4->setEnabled(true);
+        N5->setEnabled(true);
+    }
+    OfferResume();
+    ShowLevel();
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    LblTotalScore->show();
+    LblLevel->show();
+    EditAns->setEnabled(true);
+    N9->setEnabled(true);
+    N3->setEnabled(true);
+    Help2->setEnabled(true);
+
+    LblTitle->setFont(GameFont(24, true, true));
+    LblTitle->setText(QStringLiteral("ＢＧＭ読み込み中..."));
+    LblTitle->repaint();
+    ProcessMessages();
+    // Without music the game must still be playable: the failure is shown
+    // once and the sequence goes on.
+    RunHandler(this, [this] { StartMusic(); });
+
+    LblTitle->hide();
+    BGM1->setEnabled(true);
+    BitBtnStart->setEnabled(true);
+    BitBtnStart->setFocus();
+}
+
+void TForm1::OfferResume()
+{
+    const kotoba::SavedGameImage& saved = State.SavedGame;
+    if (!kotoba::FileExists(State.AppDir + kotoba::kSavedGameFileName) || !kotoba::OffersResume(saved))
+        return;
+    if (!dialogs_->AskYesNo(this, QStringLiteral("前回の続きからゲームを始めますか？")))
+        return;
+    State.Score = saved.Score;
+    State.QuestionNo = saved.Completed;
+    TrackBar1->setValue(std::clamp(saved.DisplayTime, 0, 2));
+    State.Level = saved.Level;
+    N6->setEnabled(false);
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    LblTotalScore->show();
+    LblNo->setText(Q(kotoba::QuestionNoText(State.QuestionNo)));
+    LblNo->show();
+    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    LblHS->show();
+}
+
+void TForm1::ShowLevel()
+{
+    const std::u16string name = kotoba::LevelText(State.Level);
+    if (name.empty())
+        return;
+    LblLevel->setText(Q(name));
+    H1->setChecked(State.Level == 1);
+    M1->setChecked(State.Level == 0);
+    E1->setChecked(State.Level == -1);
+}
+
+// ---- Playing a question ----
+
+namespace {
+
+// Ticks come faster block by block; a longer display time adds a second each.
+int TickInterval(int questionNoBefore, int displayTime, int current)
+{
+    if (questionNoBefore >= kotoba::kQuestionsPerGame)
+        return current;
+    const int base = 3000 - 500 * (questionNoBefore / kotoba::kQuestionsPerBlock);
+    return displayTime * 1000 + base;
+}
+
+constexpr int kQuestionTop = 40;
+constexpr int kFallPerTick = 25;
+constexpr int kLastShuffleTop = 265;
+
+}  // namespace
+
+void TForm1::BitBtnStartClick()
+{
+    BitBtnStart->setEnabled(false);
+    State.TitleRunning = false;
+    N6->setEnabled(false);
+    Timer1->setInterval(TickInterval(State.QuestionNo, DisplayTime(), Timer1->interval()));
+    ++State.QuestionNo;
+    EditAns->setText({});
+    EditAns->setFocus();
+    ImageSeikai->hide();
+    for (PictureBox* letter : LetterImages)
+        letter->hide();
+    LblSeikai->hide();
+    LblNo->setText(Q(kotoba::QuestionNoText(State.QuestionNo)));
+    LblTitle->hide();
+    ImageRogo->hide();
+    LblScore->show();
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    LblTotalScore->show();
+    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    LblHS->show();
+    ImageGameOver->hide();
+    LblClear->hide();
+    LblMsg->setText({});
+    PickQuestion();
+    ShuffleAnswer();
+    LblQ->setText(Q(State.Shuffled));
+    LblQ->move(LblQ->x(), kQuestionTop);
+    State.BasePoints = 100;
+    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
+    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    LblScore->move(LblScore->x(), kQuestionTop);
+    TrackBar1->setEnabled(false);
+    Timer1->setEnabled(true);
 }
 
 void TForm1::QuestionTick()
 {
-    // Questions are not played yet.
+    if (EditAns->text().toStdU16String() != State.Answer && LblQ->y() < kLastShuffleTop) {
+        const int endedBefore = questionsEnded_;
+        ShuffleAnswer();
+        // A right answer judged while the shuffle let messages through ends
+        // the question there: this tick has nothing left to do.
+        if (questionsEnded_ != endedBefore)
+            return;
+    }
+    LblQ->setText(Q(State.Shuffled));
+    LblQ->move(LblQ->x(), LblQ->y() + kFallPerTick);
+    LblScore->move(LblScore->x(), LblScore->y() + kFallPerTick);
+    State.BasePoints -= 10;
+    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
+    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    if (State.Points <= 0)
+        TimeOut();
+}
+
+void TForm1::TimeOut()
+{
+    ++questionsEnded_;
+    PlayCue("data/Buzz03.wav");
+    Timer1->setEnabled(false);
+    LblSeikai->setText(Q(State.Answer));
+    LblSeikai->show();
+    TrackBar1->setEnabled(true);
+    EndQuestion();
+}
+
+void TForm1::EndQuestion()
+{
+    if (State.QuestionNo % kotoba::kQuestionsPerBlock == 0)
+        CheckBlock();
+    if (!State.WaitingForEnter) {
+        BitBtnStart->setEnabled(true);
+        BitBtnStart->setFocus();
+    }
+}
+
+bool TForm1::Paused() const
+{
+    return !BitBtnSaikai->isHidden();
+}
+
+void TForm1::EditAnsChange()
+{
+    ProcessMessages();
+    if (BitBtnStart->isEnabled())
+        return;
+    // A paused question and an ended game take no answers, so nothing is
+    // ever scored twice.
+    if (Paused() || State.WaitingForEnter)
+        return;
+    if (EditAns->text().toStdU16String() != State.Answer || State.Points == 0)
+        return;
+    ++questionsEnded_;
+    Timer1->setEnabled(false);
+    ImageSeikai->show();
+    TrackBar1->setEnabled(true);
+    State.Score += State.Points;
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    PlayCue("data/Doorchm2.wav");
+    EndQuestion();
+}
+
+void TForm1::TrackBar1Change()
+{
+    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
+    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    if (BitBtnStart->isEnabled())
+        BitBtnStart->setFocus();
+}
+
+// ---- Block result and celebration ----
+
+void TForm1::CheckBlock()
+{
+    const kotoba::BlockResult result = kotoba::JudgeBlock(State.Score, State.Level, State.QuestionNo);
+    if (!result.passed) {
+        ImageGameOver->show();
+        State.WaitingForEnter = true;
+        EditAns->setText({});
+        EditAns->setText(QStringLiteral("Enterキーを押すとゲームを再開します。"));
+        return;
+    }
+    LblClear->setText(Q(result.clearText));
+    LblClear->show();
+    if (!result.rankMessage.empty())
+        LblMsg->setText(Q(result.rankMessage));
+    if (result.gameClear)
+        StartCelebration();
+}
+
+void TForm1::StartCelebration()
+{
+    if (State.MusicOpened)
+        StopMusic();
+    PlayCue("data/fanfare5.wav");
+    State.WaitingForEnter = true;
+    State.Celebrating = true;
+    LblClear->setText({});
+    const auto places = kotoba::CelebrationLetterPlaces();
+    for (std::size_t i = 0; i < LetterImages.size(); ++i)
+        LetterImages[i]->move(places[i].left, places[i].top);
+    for (PictureBox* letter : LetterImages)
+        letter->show();
+    State.BlinkIndex = 0;
+    Timer1->setInterval(50);
+    Timer1->setEnabled(true);
+    ImageSeikai->hide();
+    if (State.Score > State.HighScore) {
+        State.HighScore = State.Score;
+        LblClear->setText(QStringLiteral("新記録達成！"));
+        State.NewRecord = true;
+    }
+    State.SavedGame.HighScore = State.HighScore;
+    State.SavedGame.Completed = 0;
+    WriteSavedGame();
+    EditAns->setText({});
+    EditAns->setText(QStringLiteral("Enterキーを押すと最初からゲームを始めます。"));
+}
+
+void TForm1::CelebrationTick()
+{
+    State.BlinkIndex = kotoba::NextBlinkIndex(State.BlinkIndex);
+    for (int i = 0; i < static_cast<int>(LetterImages.size()); ++i)
+        LetterImages[static_cast<std::size_t>(i)]->setVisible(i != State.BlinkIndex);
+    if (State.NewRecord) {
+        LblTotalScore->setVisible(LblTotalScore->isHidden());
+        LblClear->setVisible(LblClear->isHidden());
+    }
+}
+
+// ---- Music and sound cues ----
+
+void TForm1::StartMusic()
+{
+    // The background music is not played yet.
+}
+
+void TForm1::StopMusic()
+{
+    // The background music is not played yet.
+}
+
+void TForm1::PlayCue(const char*)
+{
+    // Sound cues are not played yet.
 }

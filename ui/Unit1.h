@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/random_source.h"
 
+class Dialogs;
 class FileOpenDialog;
 class GameLabel;
 class GameTimer;
@@ -99,9 +100,15 @@ public:
     // The display-time setting is the track bar's position (0 short .. 2 long).
     int DisplayTime() const;
 
+    // The questions the game asks the player; tests put in their own answers.
+    void SetDialogs(std::unique_ptr<Dialogs> dialogs);
+
     // Handlers.
     void FormShow();
     void Timer1Timer();
+    void BitBtnStartClick();
+    void EditAnsChange();
+    void TrackBar1Change();
 
     // The game's operations.
     void ResetGame();
@@ -113,6 +120,12 @@ public:
     void ReadSavedGame();
     void WriteSavedGame();
     void SaveGame();
+    void CheckBlock();
+
+    // Music and sound cues.
+    void StartMusic();
+    void StopMusic();
+    void PlayCue(const char* relativeName);
 
     // Lets the window handle what is waiting: paints, keys, timer ticks.
     static void ProcessMessages();
@@ -126,10 +139,21 @@ private:
     void CreateComponents();
     void SetTabOrder();
     void TitleTick();
+    void EndTitleSequence();
+    void OfferResume();
+    void ShowLevel();
     void CelebrationTick();
     void QuestionTick();
+    void TimeOut();
+    void EndQuestion();
+    void StartCelebration();
+    bool Paused() const;
 
     QString executablePath_;
     std::unique_ptr<kotoba::RandomSource> random_;
+    std::unique_ptr<Dialogs> dialogs_;
     bool shownOnce_ = false;
+    // Counts ended questions, so a tick can tell that its question ended
+    // while it let the window handle waiting messages.
+    int questionsEnded_ = 0;
 };

@@ -1,5 +1,14 @@
 #include "ui/game_timer.h"
 
+namespace {
+bool g_frozen = false;
+}
+
+void GameTimer::SetFrozenForTests(bool frozen)
+{
+    g_frozen = frozen;
+}
+
 GameTimer::GameTimer(QObject* parent, const QString& name) : QObject(parent)
 {
     setObjectName(name);
@@ -29,7 +38,7 @@ void GameTimer::setInterval(int milliseconds)
 void GameTimer::apply()
 {
     // QTimer::start restarts a running timer: only called on a real change.
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0 && !g_frozen)
         timer_.start(interval_);
     else
         timer_.stop();

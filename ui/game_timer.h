@@ -21,6 +21,10 @@ public:
     // Time to the next call, or -1 when stopped.
     int remainingTime() const { return timer_.remainingTime(); }
 
+    // Tests call the handlers themselves: timers then keep their state and
+    // interval but never fire.
+    static void SetFrozenForTests(bool frozen);
+
     std::function<void()> onTimer;
 
 private:

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/block_result.h"
+
+namespace kotoba {
+namespace {
+
+TEST(BlockResult, PassMarkAndRanks)
+{
+    struct Case {
+        int score;
+        int level;
+        int n;
+        bool passed;
+        const char16_t* rank;
+    };
+    const Case cases[] = {
+        {399, 0, 10, false, u""},      {400, 0, 10, true, u"並！"},     {599, 0, 10, true, u"並！"},
+        {600, 0, 10, true, u"上級者！"}, {799, 0, 10, true, u"上級者！"}, {800, 0, 10, true, u"名人級！"},
+        {299, -1, 10, false, u""},     {300, -1, 10, true, u"並！"},    {499, 1, 10, false, u""},
+        {500, 1, 10, true, u"並！"},    {999, 1, 20, false, u""},        {1000, 1, 20, true, u"並！"},
+        {2400, 0, 30, true, u"名人級！"}, {1599, 0, 40, false, u""},      {1999, 0, 50, false, u""},
+        {2000, 0, 50, true, u"並！"},   {3000, 0, 50, true, u"上級者！"}, {4000, 1, 50, true, u"名人級！"},
+    };
+    for (const Case& c : cases) {
+        const BlockResult result = JudgeBlock(c.score, c.level, c.n);
+        SCOPED_TRACE(testing::Message() << c.score << " at level " << c.level << " after " << c.n);
+        EXPECT_EQ(result.passed, c.passed);
+        EXPECT_EQ(result.rankMessage, c.rank);
+        EXPECT_EQ(result.gameClear, c.passed && c.n == 50);
+    }
+    EXPECT_EQ(JudgeBlock(800, 0, 20).clearText, u"20問クリア！！");
+    EXPECT_EQ(JudgeBlock(100, 0, 20).clearText, u"");
+}
+
+TEST(Celebration, LettersStandOnTheArc)
+{
+    const LetterPlace expected[10] = {{5, 234},   {29, 204},  {59, 180},  {92, 161},  {166, 141},
+                                      {204, 141}, {242, 147}, {278, 161}, {311, 180}, {365, 234}};
+    const auto places = CelebrationLetterPlaces();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].left, expected[i].left) << "letter " << i;
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].top, expected[i].top) << "letter " << i;
+    }
+}
+
+TEST(Celebration, TheGapRunsThroughTheLetters)
+{
+    int index = 0;
+    std::vector<int> hidden;
+    for (int tick = 0; tick < 12; ++tick)
+        hidden.push_back(index = NextBlinkIndex(index));
+    EXPECT_EQ(hidden, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace kotoba

@@ -1,0 +1,29 @@
+#include "ui/dialogs.h"
+
+#include <QMessageBox>
+
+namespace {
+const QString kCaption = QStringLiteral("確認");
+}
+
+bool MessageBoxDialogs::AskYesNo(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Question, kCaption, message, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+Dialogs::Answer MessageBoxDialogs::AskYesNoCancel(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Question, kCaption, message,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The game's questions to the player. Tests answer them through their own.
+class Dialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Dialogs() = default;
+    // A question with Yes and No; closing the box counts as No.
+    virtual bool AskYesNo(QWidget* parent, const QString& message) = 0;
+    // A question with Yes, No and Cancel; closing the box counts as Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& message) = 0;
+};
+
+// Modal message boxes with the question icon.
+class MessageBoxDialogs : public Dialogs {
+public:
+    bool AskYesNo(QWidget* parent, const QString& message) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& message) override;
+};
