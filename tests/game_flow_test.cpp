@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "core/block_result.h"
 #include "core/saved_game.h"
 #include "ui/game_timer.h"
@@ -43,6 +45,33 @@ void StartQuestion(TForm1& form, int before, int score)
     form.State.QuestionNo = before;
     form.State.Score = score;
     form.BitBtnStart->click();
+}
+
+// Saves what the window shows when SCREENSHOT_DIR is set, and returns it.
+QImage Screen(TForm1& form, const char* name)
+{
+    const QImage shot = form.grab().toImage();
+    if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        shot.save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+    return shot;
+}
+
+// How many pixels of `area` (client coordinates) are close to `color`.
+int PixelsOf(TForm1& form, const QImage& shot, QRect area, QColor color)
+{
+    area.translate(form.centralWidget()->pos());
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            const QColor pixel = shot.pixelColor(x, y);
+            count += std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
+                         std::abs(pixel.blue() - color.blue()) <
+                     90;
+        }
+    return count;
 }
 
 void Tick(TForm1& form, int ticks = 1)
@@ -546,6 +575,47 @@ private slots:
         QVERIFY(form.LblSeikai->isHidden());
         QCOMPARE(form.LblClear->text(), QStringLiteral("10問クリア！！"));
         QVERIFY(form.BitBtnStart->isEnabled());
+    }
+
+    void screensOfAGame()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Tick(form, 4);
+        QImage shot = Screen(form, "title");
+        QVERIFY(PixelsOf(form, shot, form.LblTitle->geometry(), Qt::green) > 200);
+        RunTitle(form);
+
+        StartQuestion(form, 12, 1000);
+        Tick(form, 3);
+        shot = Screen(form, "question");
+        QVERIFY(PixelsOf(form, shot, form.LblQ->geometry(), Qt::yellow) > 100);
+        QVERIFY(PixelsOf(form, shot, form.LblScore->geometry(), Qt::green) > 20);
+        QVERIFY(PixelsOf(form, shot, form.LblNo->geometry(), Qt::cyan) > 50);
+
+        form.EditAns->setText(AnswerOf(form));
+        shot = Screen(form, "right-answer");
+        QVERIFY(PixelsOf(form, shot, form.ImageSeikai->geometry(), Qt::black) < 100);
+
+        StartQuestion(form, 19, 1100);
+        form.EditAns->setText(AnswerOf(form));
+        shot = Screen(form, "block-clear");
+        QVERIFY(PixelsOf(form, shot, form.LblClear->geometry(), Qt::cyan) > 300);
+        QVERIFY(PixelsOf(form, shot, form.LblMsg->geometry(), Qt::green) > 200);
+
+        StartQuestion(form, 29, 100);
+        Tick(form, 10);
+        shot = Screen(form, "game-over");
+        QVERIFY(PixelsOf(form, shot, form.LblSeikai->geometry(), Qt::yellow) > 100);
+
+        StartedWindow clear;
+        RunTitle(*clear.form);
+        StartQuestion(*clear.form, 49, 3900);
+        clear.form->EditAns->setText(AnswerOf(*clear.form));
+        Tick(*clear.form, 3);
+        shot = Screen(*clear.form, "celebration");
+        QVERIFY(PixelsOf(*clear.form, shot, clear.form->LblClear->geometry(), Qt::cyan) > 0 ||
+                clear.form->LblClear->isHidden());
     }
 
     void theLevelIsFixedFromTheFirstQuestion()
