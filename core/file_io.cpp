@@ -120,4 +120,15 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
     }
 }
 
+void CreateFileIfMissing(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    if (errno != EEXIST)
+        Fail("を作成できません。", path, errno);
+}
+
 }  // namespace kotoba

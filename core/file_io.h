@@ -15,4 +15,8 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit);
 // naming the file on failure.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes);
 
+// Creates an empty file when none exists; an existing file is left as it
+// is. Throws GameError naming the file when it cannot be created.
+void CreateFileIfMissing(const std::string& path);
+
 }  // namespace kotoba

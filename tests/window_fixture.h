@@ -10,6 +10,7 @@
 
 #include "test_dir.h"
 #include "ui/Unit1.h"
+#include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/error_box.h"
 
@@ -51,6 +52,20 @@ private:
     QStringList* asked_;
 };
 
+// Keeps what the game asked of the desktop.
+class RecordingDesktop : public Desktop {
+public:
+    explicit RecordingDesktop(QStringList* requests) : requests_(requests) {}
+    void OpenFile(const QString& path) override { *requests_ << QStringLiteral("open ") + path; }
+    void ShowHelp(QWidget*, const QString& path, int context) override
+    {
+        *requests_ << QStringLiteral("help %1 at %2").arg(path).arg(context);
+    }
+
+private:
+    QStringList* requests_;
+};
+
 // A main window started from a folder of its own, with scripted chance and
 // dialogs and its errors collected.
 struct StartedWindow {
@@ -64,6 +79,7 @@ struct StartedWindow {
         form = std::make_unique<TForm1>(QString::fromStdString(dir.file("kotobamazeccha")),
                                         std::make_unique<CountingRandom>(&draws, &reseeds));
         form->SetDialogs(std::make_unique<ScriptedDialogs>(&this->answers, &asked));
+        form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop));
         form->show();
     }
     ~StartedWindow() { SetErrorBoxSink(nullptr); }
@@ -78,6 +94,7 @@ struct StartedWindow {
     TestDir dir;
     QStringList errors;
     QStringList asked;
+    QStringList desktop;
     std::deque<Dialogs::Answer> answers;
     int draws = 0;
     int reseeds = 0;

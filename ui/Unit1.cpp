@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 
 #include "core/block_result.h"
 #include "core/errors.h"
+#include "core/file_io.h"
 #include "core/own_questions.h"
 #include "core/paths.h"
 #include "core/question_bank.h"
@@ -21,6 +24,7 @@
 #include "core/saved_game.h"
 #include "core/shuffler.h"
 #include "media/music_path_file.h"
+#include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
@@ -95,7 +99,8 @@ void SetColors(QWidget* widget, const QColor& text, const QColor* base = nullptr
 TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSource> random)
     : executablePath_(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath),
       random_(random ? std::move(random) : std::make_unique<kotoba::ClockSeededRandom>()),
-      dialogs_(std::make_unique<MessageBoxDialogs>())
+      dialogs_(std::make_unique<MessageBoxDialogs>()),
+      desktop_(std::make_unique<SystemDesktop>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("コトバマゼッチャ"));
@@ -116,6 +121,9 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     CreateMenu();
     CreateComponents();
     SetTabOrder();
+    ConnectMenu();
+    // Every key reaches the window before the control that has the focus.
+    qApp->installEventFilter(this);
     // The window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -125,6 +133,29 @@ TForm1::~TForm1() = default;
 void TForm1::SetDialogs(std::unique_ptr<Dialogs> dialogs)
 {
     dialogs_ = std::move(dialogs);
+}
+
+void TForm1::SetDesktop(std::unique_ptr<Desktop> desktop)
+{
+    desktop_ = std::move(desktop);
+}
+
+void TForm1::ConnectMenu()
+{
+    const auto bind = [this](MenuItem* item, void (TForm1::*handler)()) {
+        item->onClick = [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); };
+    };
+    for (MenuItem* top : {N9, N3, BGM1, Help2})
+        bind(top, &TForm1::BGM1Click);
+    bind(N10, &TForm1::N10Click);
+    bind(Exit1, &TForm1::Exit1Click);
+    bind(H1, &TForm1::H1Click);
+    bind(M1, &TForm1::M1Click);
+    bind(E1, &TForm1::E1Click);
+    bind(N4, &TForm1::N4Click);
+    bind(N5, &TForm1::N5Click);
+    bind(C1, &TForm1::C1Click);
+    bind(Help1, &TForm1::Help1Click);
 }
 
 void TForm1::CreateControls(QWidget* client)
@@ -218,6 +249,7 @@ void TForm1::CreateControls(QWidget* client)
     TrackBar1->setValue(1);
 
     connect(BitBtnStart, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { BitBtnStartClick(); }); });
+    connect(BitBtnSaikai, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { BitBtnSaikaiClick(); }); });
     connect(EditAns, &QLineEdit::textChanged, this, [this] { RunHandler(this, [this] { EditAnsChange(); }); });
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { RunHandler(this, [this] { TrackBar1Change(); }); });
 
@@ -296,6 +328,9 @@ void TForm1::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    // Without a window manager nothing activates the window, and Alt with a
+    // letter would then go to the entry box instead of the menu bar.
+    activateWindow();
     if (const QScreen* screen = this->screen()) {
         const QRect desktop = screen->availableGeometry();
         const QSize size = sizeHint();
@@ -725,7 +760,192 @@ void TForm1::StopMusic()
     // The background music is not played yet.
 }
 
+void TForm1::RestartMusic()
+{
+    // The background music is not played yet.
+}
+
+void TForm1::CloseMusic()
+{
+    // The background music is not played yet.
+}
+
 void TForm1::PlayCue(const char*)
 {
     // Sound cues are not played yet.
+}
+
+// ---- Menus, pausing and closing ----
+
+void TForm1::BGM1Click()
+{
+    PauseRound();
+}
+
+void TForm1::PauseRound()
+{
+    if (!Timer1->enabled())
+        return;
+    Timer1->setEnabled(false);
+    ShowPause();
+}
+
+void TForm1::ShowPause()
+{
+    LblQ->hide();
+    BitBtnSaikai->show();
+    BitBtnSaikai->setFocus();
+}
+
+void TForm1::BitBtnSaikaiClick()
+{
+    Timer1->setEnabled(true);
+    BitBtnSaikai->hide();
+    LblQ->show();
+    EditAns->setFocus();
+}
+
+bool TForm1::GameInProgress() const
+{
+    if (State.WaitingForEnter || State.TitleRunning)
+        return false;
+    return (State.QuestionNo == 1 && BitBtnStart->isEnabled()) || State.QuestionNo > 1;
+}
+
+bool TForm1::AskToSave()
+{
+    switch (dialogs_->AskYesNoCancel(this, QStringLiteral("ゲームを保存しますか？\n以前のデータは破棄されます。"))) {
+    case Dialogs::Answer::Yes:
+        SaveGame();
+        return true;
+    case Dialogs::Answer::No:
+        return true;
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TForm1::N10Click()
+{
+    State.TitleRunning = false;
+    if (GameInProgress() && !AskToSave())
+        return;
+    StartOver();
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    const bool wasRunning = Timer1->enabled();
+    bool canClose = false;
+    RunHandler(this, [&] {
+        bool decided = true;
+        FormCloseQuery(decided);
+        canClose = decided;
+    });
+    if (canClose) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    // A cancelled or failed close leaves the game paused, ready to resume.
+    if (wasRunning && !Paused())
+        ShowPause();
+}
+
+void TForm1::FormCloseQuery(bool& CanClose)
+{
+    Timer1->setEnabled(false);
+    if (GameInProgress() && !AskToSave()) {
+        CanClose = false;
+        return;
+    }
+    if (State.MusicOpened)
+        CloseMusic();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // A key is delivered to the focused control and then, unless taken,
+        // to its parents: the window looks at it once, at its first stop.
+        QWidget* receiver = focusWidget() ? focusWidget() : this;
+        if (watched == receiver) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            RunHandler(this, [&] { FormKeyDown(key->key(), key->modifiers()); });
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (!State.WaitingForEnter || (key != Qt::Key_Return && key != Qt::Key_Enter))
+        return;
+    StartOver();
+    if (P1->checked())
+        RestartMusic();
+}
+
+void TForm1::ChooseLevel(MenuItem* chosen, int level)
+{
+    if (chosen->checked())
+        return;
+    for (MenuItem* item : {H1, M1, E1})
+        item->setChecked(item == chosen);
+    State.Level = level;
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, 0)));
+    LblLevel->setText(Q(kotoba::LevelText(State.Level)));
+}
+
+void TForm1::H1Click()
+{
+    ChooseLevel(H1, 1);
+}
+
+void TForm1::M1Click()
+{
+    ChooseLevel(M1, 0);
+}
+
+void TForm1::E1Click()
+{
+    ChooseLevel(E1, -1);
+}
+
+void TForm1::ChooseQuestionSource(MenuItem* chosen, MenuItem* other)
+{
+    if (chosen->checked())
+        return;
+    chosen->setChecked(true);
+    other->setChecked(false);
+}
+
+void TForm1::N4Click()
+{
+    ChooseQuestionSource(N4, N5);
+}
+
+void TForm1::N5Click()
+{
+    ChooseQuestionSource(N5, N4);
+}
+
+void TForm1::C1Click()
+{
+    const std::string path = State.AppDir + kotoba::kOwnQuestionFileName;
+    kotoba::CreateFileIfMissing(path);
+    desktop_->OpenFile(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+void TForm1::Help1Click()
+{
+    const QString helpFile = QFile::decodeName(QByteArray::fromStdString(State.AppDir)) + QStringLiteral("コトバマゼッチャ.hlp");
+    desktop_->ShowHelp(this, helpFile, 1);
+    PauseRound();
 }

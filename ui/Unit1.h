@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/random_source.h"
 
+class Desktop;
 class Dialogs;
 class FileOpenDialog;
 class GameLabel;
@@ -102,6 +103,8 @@ public:
 
     // The questions the game asks the player; tests put in their own answers.
     void SetDialogs(std::unique_ptr<Dialogs> dialogs);
+    // Opening files and help; tests record the requests instead.
+    void SetDesktop(std::unique_ptr<Desktop> desktop);
 
     // Handlers.
     void FormShow();
@@ -109,6 +112,19 @@ public:
     void BitBtnStartClick();
     void EditAnsChange();
     void TrackBar1Change();
+    void BGM1Click();
+    void BitBtnSaikaiClick();
+    void N10Click();
+    void Exit1Click();
+    void H1Click();
+    void M1Click();
+    void E1Click();
+    void N4Click();
+    void N5Click();
+    void C1Click();
+    void Help1Click();
+    void FormCloseQuery(bool& CanClose);
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
 
     // The game's operations.
     void ResetGame();
@@ -121,10 +137,16 @@ public:
     void WriteSavedGame();
     void SaveGame();
     void CheckBlock();
+    void PauseRound();
+    bool GameInProgress() const;
+    // Offers to save the game; false when the player cancels the command.
+    bool AskToSave();
 
     // Music and sound cues.
     void StartMusic();
     void StopMusic();
+    void RestartMusic();
+    void CloseMusic();
     void PlayCue(const char* relativeName);
 
     // Lets the window handle what is waiting: paints, keys, timer ticks.
@@ -132,6 +154,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls(QWidget* client);
@@ -148,10 +172,15 @@ private:
     void EndQuestion();
     void StartCelebration();
     bool Paused() const;
+    void ShowPause();
+    void ChooseLevel(MenuItem* chosen, int level);
+    void ChooseQuestionSource(MenuItem* chosen, MenuItem* other);
+    void ConnectMenu();
 
     QString executablePath_;
     std::unique_ptr<kotoba::RandomSource> random_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<Desktop> desktop_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.

@@ -1,0 +1,440 @@
+// The menu commands, pausing, a new game, closing with the save prompt,
+// the Enter key after a game, help and the own-question file.
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/saved_game.h"
+#include "ui/game_timer.h"
+#include "ui/help_window.h"
+#include "ui/label.h"
+#include "ui/menu_item.h"
+#include "window_fixture.h"
+#include "window_tests.h"
+
+namespace {
+
+const QString kSavePrompt = QStringLiteral("ゲームを保存しますか？\n以前のデータは破棄されます。");
+
+std::string RecordBytes(const kotoba::SavedGameImage& image)
+{
+    const auto bytes = kotoba::EncodeSavedGame(image);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+void RunTitle(TForm1& form)
+{
+    for (int tick = 0; tick < 5; ++tick)
+        form.Timer1Timer();
+}
+
+void Answer(TForm1& form)
+{
+    form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
+}
+
+void OpenMenu(MenuItem* menu)
+{
+    emit menu->menu()->aboutToShow();
+}
+
+// The game states the save prompt cares about.
+enum class Moment { AfterTitle, DuringFirst, AfterFirst, DuringSecond, GameOver, GameClear, AfterResume };
+
+void Reach(StartedWindow& w, Moment moment)
+{
+    TForm1& form = *w.form;
+    RunTitle(form);
+    switch (moment) {
+    case Moment::AfterTitle:
+    case Moment::AfterResume:
+        break;
+    case Moment::DuringFirst:
+        form.BitBtnStart->click();
+        break;
+    case Moment::AfterFirst:
+        form.BitBtnStart->click();
+        Answer(form);
+        break;
+    case Moment::DuringSecond:
+        form.BitBtnStart->click();
+        Answer(form);
+        form.BitBtnStart->click();
+        break;
+    case Moment::GameOver:
+        form.State.QuestionNo = 9;
+        form.BitBtnStart->click();
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        break;
+    case Moment::GameClear:
+        form.State.QuestionNo = 49;
+        form.State.Score = 2900;
+        form.BitBtnStart->click();
+        Answer(form);
+        break;
+    }
+}
+
+}  // namespace
+
+class MenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GameTimer::SetFrozenForTests(true); }
+
+    void closingAsksOnlyWhenAQuestionIsFinished_data()
+    {
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("after the title") << int(Moment::AfterTitle) << false;
+        QTest::newRow("during question 1") << int(Moment::DuringFirst) << false;
+        QTest::newRow("after question 1") << int(Moment::AfterFirst) << true;
+        QTest::newRow("during question 2") << int(Moment::DuringSecond) << true;
+        QTest::newRow("game over") << int(Moment::GameOver) << false;
+        QTest::newRow("game clear") << int(Moment::GameClear) << false;
+        QTest::newRow("after a resume, before a question") << int(Moment::AfterResume) << false;
+    }
+
+    void closingAsksOnlyWhenAQuestionIsFinished()
+    {
+        QFETCH(int, moment);
+        QFETCH(bool, asks);
+        const bool resume = Moment(moment) == Moment::AfterResume;
+        StartedWindow w(
+            [&](const TestDir& dir) {
+                if (resume)
+                    dir.write("record.dat", RecordBytes({900, 2500, 12, 1, 0}));
+            },
+            {Dialogs::Answer::Yes, Dialogs::Answer::No});
+        Reach(w, Moment(moment));
+        if (resume)
+            QCOMPARE(w.form->State.QuestionNo, 12);
+        QVERIFY(w.form->close());
+        QCOMPARE(w.asked.size(), (resume ? 1 : 0) + (asks ? 1 : 0));
+        if (asks)
+            QCOMPARE(w.asked.last(), kSavePrompt);
+        QVERIFY(!w.form->Timer1->enabled());
+    }
+
+    void yesStoresTheProgressAndNoKeepsTheFile()
+    {
+        StartedWindow yes({}, {Dialogs::Answer::Yes});
+        Reach(yes, Moment::DuringSecond);
+        QVERIFY(yes.form->close());
+        kotoba::SavedGameImage saved;
+        kotoba::ReadSavedGameFile(yes.dir.file("record.dat"), saved);
+        QCOMPARE(saved.Completed, 1);
+        QCOMPARE(saved.Score, yes.form->State.Score);
+
+        const std::string old = RecordBytes({100, 2500, 3, 1, 0});
+        StartedWindow no([&](const TestDir& dir) { dir.write("record.dat", old); },
+                         {Dialogs::Answer::No, Dialogs::Answer::No});
+        Reach(no, Moment::DuringSecond);
+        QVERIFY(no.form->close());
+        QVERIFY(no.dir.read("record.dat") == old);
+    }
+
+    void cancellingTheCloseLeavesTheGamePaused()
+    {
+        StartedWindow w({}, {Dialogs::Answer::Cancel});
+        TForm1& form = *w.form;
+        Reach(w, Moment::DuringSecond);
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(form.LblQ->isHidden());
+        QVERIFY(!form.BitBtnSaikai->isHidden());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        form.BitBtnSaikai->click();
+        QVERIFY(form.Timer1->enabled());
+        QVERIFY(!form.LblQ->isHidden());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+    }
+
+    void aFailedSaveKeepsTheWindowOpen()
+    {
+        StartedWindow w({}, {Dialogs::Answer::Yes});
+        std::filesystem::create_directories(w.dir.file("record.dat/inside"));
+        Reach(w, Moment::AfterFirst);
+        QVERIFY(!w.form->close());
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY(w.form->isVisible());
+    }
+
+    void theExitCommandClosesLikeTheCloseBox()
+    {
+        StartedWindow w({}, {Dialogs::Answer::Cancel, Dialogs::Answer::No});
+        Reach(w, Moment::AfterFirst);
+        OpenMenu(w.form->N9);
+        w.form->Exit1->action()->trigger();
+        QCOMPARE(w.asked, QStringList{kSavePrompt});
+        QVERIFY(w.form->isVisible());
+        w.form->Exit1->action()->trigger();
+        QVERIFY(!w.form->isVisible());
+    }
+
+    void newGame_data()
+    {
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("after a resume: asks") << int(Moment::AfterResume) << int(Dialogs::Answer::Yes) << true << true;
+        QTest::newRow("during question 2, cancelled") << int(Moment::DuringSecond) << int(Dialogs::Answer::Cancel)
+                                                      << true << false;
+        QTest::newRow("during question 2, not saved") << int(Moment::DuringSecond) << int(Dialogs::Answer::No) << true
+                                                      << true;
+        QTest::newRow("during question 1") << int(Moment::DuringFirst) << int(Dialogs::Answer::Yes) << false << true;
+        QTest::newRow("game over") << int(Moment::GameOver) << int(Dialogs::Answer::Yes) << false << true;
+    }
+
+    void newGame()
+    {
+        QFETCH(int, moment);
+        QFETCH(int, answer);
+        QFETCH(bool, asks);
+        QFETCH(bool, starts);
+        const bool resume = Moment(moment) == Moment::AfterResume;
+        const std::string saved = RecordBytes({900, 2500, 12, 1, 0});
+        std::deque<Dialogs::Answer> answers;
+        if (resume)
+            answers.push_back(Dialogs::Answer::Yes);
+        answers.push_back(Dialogs::Answer(answer));
+        StartedWindow w(
+            [&](const TestDir& dir) {
+                if (resume)
+                    dir.write("record.dat", saved);
+            },
+            answers);
+        TForm1& form = *w.form;
+        Reach(w, Moment(moment));
+        const int questionNo = form.State.QuestionNo;
+        OpenMenu(form.N9);
+        form.N10->action()->trigger();
+        QCOMPARE(w.asked.size(), (resume ? 1 : 0) + (asks ? 1 : 0));
+        QVERIFY(!form.State.TitleRunning);
+        if (starts) {
+            QCOMPARE(form.State.QuestionNo, 0);
+            QVERIFY(form.BitBtnStart->isEnabled());
+            QVERIFY(form.BitBtnSaikai->isHidden());
+            QVERIFY(!form.LblQ->isHidden());
+            QVERIFY(form.N6->enabled());
+        } else {
+            QCOMPARE(form.State.QuestionNo, questionNo);
+            QVERIFY(!form.BitBtnSaikai->isHidden());
+            QVERIFY(form.LblQ->isHidden());
+        }
+        if (resume)  // Yes stored the same progress again
+            QVERIFY(w.dir.read("record.dat") == saved);
+    }
+
+    void openingAMenuPausesARunningQuestionOnly()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment::AfterFirst);
+        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.Help2})
+            OpenMenu(menu);
+        QVERIFY(form.BitBtnSaikai->isHidden());
+        QVERIFY(!form.LblQ->isHidden());
+
+        form.BitBtnStart->click();
+        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.Help2}) {
+            OpenMenu(menu);
+            QVERIFY(!form.Timer1->enabled());
+            QVERIFY(form.LblQ->isHidden());
+            QVERIFY(!form.BitBtnSaikai->isHidden());
+            QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+            const int top = form.LblQ->y();
+            form.BitBtnSaikai->click();
+            QVERIFY(form.Timer1->enabled());
+            QVERIFY(form.BitBtnSaikai->isHidden());
+            QCOMPARE(form.LblQ->y(), top);
+        }
+    }
+
+    void aPauseFreezesTheCelebration()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment::GameClear);
+        form.Timer1Timer();
+        OpenMenu(form.Help2);
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(!form.BitBtnSaikai->isHidden());
+        form.BitBtnSaikai->click();
+        QVERIFY(form.Timer1->enabled());
+        QCOMPARE(form.Timer1->interval(), 50);
+        form.Timer1Timer();
+        QCOMPARE(form.State.BlinkIndex, 2);
+    }
+
+    void levels_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("high") << "H1" << 1 << "0/500 " << "高";
+        QTest::newRow("low") << "E1" << -1 << "0/300 " << "低";
+    }
+
+    void levels()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, level);
+        QFETCH(QString, total);
+        QFETCH(QString, name);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        auto* chosen = form.findChild<MenuItem*>(item);
+        chosen->action()->trigger();
+        QCOMPARE(form.State.Level, level);
+        QCOMPARE(form.LblTotalScore->text(), total);
+        QCOMPARE(form.LblLevel->text(), name);
+        for (MenuItem* each : {form.H1, form.M1, form.E1})
+            QCOMPARE(each->checked(), each == chosen);
+
+        // The level stays for the next game; choosing it again rewrites nothing.
+        form.StartOver();
+        QCOMPARE(form.State.Level, level);
+        form.LblTotalScore->setText(QStringLiteral("-"));
+        chosen->action()->trigger();
+        QCOMPARE(form.LblTotalScore->text(), QStringLiteral("-"));
+        form.M1->action()->trigger();
+        QCOMPARE(form.LblTotalScore->text(), QStringLiteral("0/400 "));
+        QCOMPARE(form.LblLevel->text(), QStringLiteral("中"));
+    }
+
+    void ownQuestionChoice()
+    {
+        StartedWindow w([](const TestDir& dir) { dir.write("mondai.txt", "あいう\n"); });
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.N4->action()->trigger();
+        QVERIFY(form.N4->checked() && !form.N5->checked());
+        form.N4->action()->trigger();
+        QVERIFY(form.N4->checked() && !form.N5->checked());
+        form.N5->action()->trigger();
+        QVERIFY(!form.N4->checked() && form.N5->checked());
+    }
+
+    void enterAfterTheGameStartsANewOne_data()
+    {
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("game over, Enter") << int(Moment::GameOver) << int(Qt::Key_Return) << 0;
+        QTest::newRow("game over, keypad Enter") << int(Moment::GameOver) << int(Qt::Key_Enter) << 0;
+        QTest::newRow("game over, Shift+Enter") << int(Moment::GameOver) << int(Qt::Key_Return)
+                                                << int(Qt::ShiftModifier);
+        QTest::newRow("game clear, Ctrl+Enter") << int(Moment::GameClear) << int(Qt::Key_Return)
+                                                << int(Qt::ControlModifier);
+    }
+
+    void enterAfterTheGameStartsANewOne()
+    {
+        QFETCH(int, moment);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment(moment));
+        QVERIFY(form.State.WaitingForEnter);
+        QTest::keyClick(form.focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!form.State.WaitingForEnter && !form.State.Celebrating);
+        QCOMPARE(form.State.QuestionNo, 0);
+        QVERIFY(form.BitBtnStart->isEnabled());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+        // The Enter that started the new game does not start its first question.
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(form.EditAns->text().isEmpty());
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.State.QuestionNo, 1);
+    }
+
+    void otherKeysAndEnterDuringAGameDoNothing()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment::GameOver);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Space);
+        QTest::keyClick(form.focusWidget(), Qt::Key_A);
+        QVERIFY(form.State.WaitingForEnter);
+
+        StartedWindow playing;
+        Reach(playing, Moment::DuringSecond);
+        QTest::keyClick(playing.form->EditAns, Qt::Key_Return);
+        QCOMPARE(playing.form->State.QuestionNo, 2);
+        QVERIFY(playing.form->Timer1->enabled());
+    }
+
+    void createOrEditOwnQuestions()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.C1->action()->trigger();
+        const QString path = QString::fromStdString(w.dir.file("mondai.txt"));
+        QCOMPARE(w.desktop, QStringList{QStringLiteral("open ") + path});
+        QVERIFY(std::filesystem::is_regular_file(w.dir.file("mondai.txt")));
+        QCOMPARE(std::filesystem::file_size(w.dir.file("mondai.txt")), std::uintmax_t(0));
+
+        w.dir.write("mondai.txt", "あいう\r\n");
+        form.C1->action()->trigger();
+        QCOMPARE(w.desktop.size(), 2);
+        QVERIFY(w.dir.read("mondai.txt") == "あいう\r\n");
+    }
+
+    void helpOpensAtItsFirstSectionAndPauses()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment::DuringFirst);
+        OpenMenu(form.Help2);
+        form.BitBtnSaikai->click();
+        form.Help1->action()->trigger();
+        QCOMPARE(w.desktop, QStringList{QStringLiteral("help %1 at 1").arg(QString::fromStdString(
+                                            w.dir.file("コトバマゼッチャ.hlp")))});
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(!form.BitBtnSaikai->isHidden());
+    }
+
+    void theHelpWindow()
+    {
+        HelpWindow help;
+        help.ShowFile(QStringLiteral(HELP_FILE), 1);
+        QVERIFY(help.isVisible());
+        const QString text = help.browser()->toPlainText();
+        for (const char* topic : {"遊び方", "得点", "ブロックとレベル", "mondai.txt", "前回の続きから", "BGM"})
+            QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
+        help.browser()->scrollToAnchor(QStringLiteral("context-6"));  // the anchors are there
+
+        help.ShowFile(QStringLiteral("/nowhere/コトバマゼッチャ.hlp"), 1);
+        QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("/nowhere/コトバマゼッチャ.hlp")));
+    }
+
+    void altAndALetterOpenATopMenu()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(form.N9->menu()->isVisible());
+        form.N9->menu()->close();
+    }
+};
+
+static RegisterWindowTest<MenusTest> registerMenusTest;
+
+#include "menus_test.moc"

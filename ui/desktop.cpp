@@ -1,0 +1,24 @@
+#include "ui/desktop.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "ui/help_window.h"
+
+SystemDesktop::~SystemDesktop()
+{
+    delete help_;
+}
+
+void SystemDesktop::OpenFile(const QString& path)
+{
+    // A URL handed to the desktop, never a command line: the path cannot run anything.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SystemDesktop::ShowHelp(QWidget*, const QString& path, int context)
+{
+    if (!help_)
+        help_ = new HelpWindow;
+    help_->ShowFile(path, context);
+}

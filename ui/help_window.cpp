@@ -1,0 +1,39 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/error_box.h"
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    // Closing the game ends the program even while its help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" ヘルプ"));
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 620);
+}
+
+void HelpWindow::ShowFile(const QString& path, int context)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        browser_->setHtml(QStringLiteral("<h2>ヘルプを表示できません</h2><p>ヘルプファイル「%1」を開けません。</p>")
+                              .arg(path.toHtmlEscaped()));
+    } else {
+        browser_->setSearchPaths({QFileInfo(path).absolutePath()});
+        browser_->setHtml(QString::fromUtf8(file.readAll()));
+        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+    }
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The game's help viewer: a window of its own beside the game, showing an
+// HTML help file opened at a numbered section.
+class HelpWindow : public QWidget {
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Section n of the file is the element with the id "context-n". A file
+    // that cannot be read is reported in the window itself.
+    void ShowFile(const QString& path, int context);
+
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};
