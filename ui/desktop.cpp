@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <QWidget>
 
 #include "ui/help_window.h"
 
@@ -16,9 +17,13 @@ void SystemDesktop::OpenFile(const QString& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void SystemDesktop::ShowHelp(QWidget*, const QString& path, int context)
+void SystemDesktop::ShowHelp(QWidget* owner, const QString& path, int context)
 {
-    if (!help_)
+    if (!help_) {
         help_ = new HelpWindow;
+        // First shown beside the game, where it hides nothing of it.
+        if (owner)
+            help_->move(owner->frameGeometry().topRight() + QPoint(8, 0));
+    }
     help_->ShowFile(path, context);
 }
