@@ -13,6 +13,10 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/error_box.h"
+#include "ui/open_dialog.h"
+#include "core/errors.h"
+#include "core/paths.h"
+#include "media/audio.h"
 
 // Draws from a fixed seed, counting the draws and the reseeds.
 class CountingRandom : public kotoba::RandomSource {
@@ -34,9 +38,22 @@ private:
 // Answers the game's questions as the test lays them down, and keeps what was asked.
 class ScriptedDialogs : public Dialogs {
 public:
-    ScriptedDialogs(std::deque<Answer>* answers, QStringList* asked) : answers_(answers), asked_(asked) {}
+    ScriptedDialogs(std::deque<Answer>* answers, QStringList* asked, std::deque<QString>* files)
+        : answers_(answers), asked_(asked), files_(files)
+    {
+    }
     bool AskYesNo(QWidget*, const QString& message) override { return Next(message) == Answer::Yes; }
     Answer AskYesNoCancel(QWidget*, const QString& message) override { return Next(message); }
+    // Chooses the next laid-down file; none left is a cancelled dialog.
+    bool ChooseFile(QWidget*, FileOpenDialog& dialog) override
+    {
+        *asked_ << dialog.title;
+        if (files_->empty())
+            return false;
+        dialog.fileName = files_->front();
+        files_->pop_front();
+        return true;
+    }
 
 private:
     Answer Next(const QString& message)
@@ -50,6 +67,44 @@ private:
     }
     std::deque<Answer>* answers_;
     QStringList* asked_;
+    std::deque<QString>* files_;
+};
+
+// A music player and cue player that only keeps what it was told. Opening a
+// file that does not exist fails, as on a real device.
+class RecordingAudio : public kotoba::Audio {
+public:
+    explicit RecordingAudio(QStringList* calls) : calls_(calls) {}
+    void SetFile(const std::string& path) override
+    {
+        file_ = path;
+        Note(QStringLiteral("file ") + QString::fromStdString(path));
+    }
+    void Open() override
+    {
+        Note(QStringLiteral("open"));
+        open_ = false;
+        if (!kotoba::FileExists(file_))
+            throw kotoba::GameError("ファイル \"" + file_ + "\" を開けません。");
+        open_ = true;
+    }
+    void Close() override { Note(QStringLiteral("close")), open_ = false; }
+    bool IsOpen() const override { return open_; }
+    void Play() override { Note(QStringLiteral("play")); }
+    void Stop() override { Note(QStringLiteral("stop")); }
+    void Seek(long position) override { Note(QStringLiteral("seek %1").arg(position)); }
+    long Position() const override { return position; }
+    long Length() const override { return length; }
+    void PlayCue(const std::string& path) override { Note(QStringLiteral("cue ") + QString::fromStdString(path)); }
+
+    long position = 0;
+    long length = 1000;
+
+private:
+    void Note(const QString& call) { *calls_ << call; }
+    QStringList* calls_;
+    std::string file_;
+    bool open_ = false;
 };
 
 // Keeps what the game asked of the desktop.
@@ -74,11 +129,15 @@ struct StartedWindow {
         : answers(std::move(answers))
     {
         SetErrorBoxSink([this](const QString& message) { errors << message; });
+        dir.write("data/tema.mid", "MThd");  // the recording player only asks that it exists
         if (prepare)
             prepare(dir);
         form = std::make_unique<TForm1>(QString::fromStdString(dir.file("kotobamazeccha")),
                                         std::make_unique<CountingRandom>(&draws, &reseeds));
-        form->SetDialogs(std::make_unique<ScriptedDialogs>(&this->answers, &asked));
+        form->SetDialogs(std::make_unique<ScriptedDialogs>(&this->answers, &asked, &files));
+        auto recording = std::make_unique<RecordingAudio>(&sound);
+        audio = recording.get();
+        form->SetAudio(std::move(recording));
         form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop));
         form->show();
     }
@@ -95,6 +154,9 @@ struct StartedWindow {
     QStringList errors;
     QStringList asked;
     QStringList desktop;
+    QStringList sound;  // what the music and cue players were told
+    RecordingAudio* audio = nullptr;
+    std::deque<QString> files;  // what the file dialog will choose
     std::deque<Dialogs::Answer> answers;
     int draws = 0;
     int reseeds = 0;

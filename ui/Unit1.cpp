@@ -1,4 +1,5 @@
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include "core/question_picker.h"
 #include "core/saved_game.h"
 #include "core/shuffler.h"
+#include "media/audio.h"
 #include "media/music_path_file.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
@@ -140,6 +142,36 @@ void TForm1::SetDesktop(std::unique_ptr<Desktop> desktop)
     desktop_ = std::move(desktop);
 }
 
+void TForm1::SetAudio(std::unique_ptr<kotoba::Audio> audio)
+{
+    audio_ = std::move(audio);
+}
+
+void TForm1::AttachAboutWindow(TForm2* form2)
+{
+    Form2 = form2;
+    Form2->onClose = [this] { RunHandler(this, [this] {
+                                  if (P1->checked() && MusicReady()) {
+                                      Sound().Seek(0);
+                                      Sound().Play();
+                                  }
+                              }); };
+}
+
+kotoba::Audio& TForm1::Sound()
+{
+    if (!audio_)
+        audio_ = kotoba::MakeSystemAudio();
+    return *audio_;
+}
+
+bool TForm1::MusicReady()
+{
+    // After a failed open the player stays closed: the steps that need it
+    // then keep quiet instead of reporting the same failure again and again.
+    return audio_ && audio_->IsOpen();
+}
+
 void TForm1::ConnectMenu()
 {
     const auto bind = [this](MenuItem* item, void (TForm1::*handler)()) {
@@ -156,6 +188,10 @@ void TForm1::ConnectMenu()
     bind(N5, &TForm1::N5Click);
     bind(C1, &TForm1::C1Click);
     bind(Help1, &TForm1::Help1Click);
+    bind(P1, &TForm1::P1Click);
+    bind(S1, &TForm1::S1Click);
+    bind(N2, &TForm1::N2Click);
+    bind(About2, &TForm1::About2Click);
 }
 
 void TForm1::CreateControls(QWidget* client)
@@ -303,6 +339,7 @@ void TForm1::CreateComponents()
     Timer1->onTimer = [this] { RunHandler(this, [this] { Timer1Timer(); }); };
 
     Timer2 = new GameTimer(this, QStringLiteral("Timer2"));
+    Timer2->onTimer = [this] { RunHandler(this, [this] { Timer2Timer(); }); };
 
     OpenDialog1 = new FileOpenDialog(this, QStringLiteral("OpenDialog1"));
     OpenDialog1->filter = QStringLiteral("Midiファイル(*.mid)|*.mid");
@@ -752,28 +789,107 @@ void TForm1::CelebrationTick()
 
 void TForm1::StartMusic()
 {
-    // The background music is not played yet.
+    OpenMusic(true);
+}
+
+void TForm1::OpenMusic(bool play)
+{
+    kotoba::Audio& sound = Sound();
+    sound.SetFile(State.MusicPath);
+    sound.Open();
+    if (play)
+        sound.Play();
+    // The loop starts with the first music that opens; a start without
+    // music may still get it from 再生 or 曲の選択.
+    if (!State.MusicOpened) {
+        State.MusicOpened = true;
+        Timer2->setEnabled(true);
+    }
 }
 
 void TForm1::StopMusic()
 {
-    // The background music is not played yet.
+    if (MusicReady())
+        Sound().Stop();
 }
 
 void TForm1::RestartMusic()
 {
-    // The background music is not played yet.
+    if (!MusicReady())
+        return;
+    Sound().Stop();
+    Sound().Seek(0);
+    Sound().Play();
 }
 
 void TForm1::CloseMusic()
 {
-    // The background music is not played yet.
+    if (!MusicReady())
+        return;
+    Sound().Stop();
+    Sound().Close();
 }
 
-void TForm1::PlayCue(const char*)
+void TForm1::PlayCue(const char* relativeName)
 {
-    // Sound cues are not played yet.
+    Sound().PlayCue(State.AppDir + relativeName);
 }
+
+void TForm1::Timer2Timer()
+{
+    ProcessMessages();
+    if (!MusicReady())
+        return;
+    const auto position = static_cast<std::int32_t>(Sound().Position());
+    const auto length = static_cast<std::int32_t>(Sound().Length());
+    if (position >= length && P1->checked()) {
+        Sound().Seek(0);
+        Sound().Play();
+    }
+}
+
+void TForm1::P1Click()
+{
+    if (!S1->checked())
+        return;
+    S1->setChecked(false);
+    P1->setChecked(true);
+    OpenMusic(true);
+}
+
+void TForm1::S1Click()
+{
+    if (!P1->checked())
+        return;
+    P1->setChecked(false);
+    S1->setChecked(true);
+    StopMusic();
+}
+
+void TForm1::N2Click()
+{
+    PauseRound();
+    if (!dialogs_->ChooseFile(this, *OpenDialog1))
+        return;
+    ProcessMessages();
+    State.MusicPath = QFile::encodeName(OpenDialog1->fileName).toStdString();
+    kotoba::WriteMusicPathFile(State.AppDir + kotoba::kMusicPathFileName, State.MusicPath);
+    if (MusicReady()) {
+        Sound().Stop();
+        Sound().Close();
+    }
+    OpenMusic(P1->checked());
+}
+
+void TForm1::About2Click()
+{
+    PauseRound();
+    if (P1->checked())
+        StopMusic();
+    if (Form2)
+        Form2->exec();
+}
+
 
 // ---- Menus, pausing and closing ----
 

@@ -10,6 +10,10 @@
 #include "core/random_source.h"
 
 class Desktop;
+class TForm2;
+namespace kotoba {
+class Audio;
+}
 class Dialogs;
 class FileOpenDialog;
 class GameLabel;
@@ -105,6 +109,11 @@ public:
     void SetDialogs(std::unique_ptr<Dialogs> dialogs);
     // Opening files and help; tests record the requests instead.
     void SetDesktop(std::unique_ptr<Desktop> desktop);
+    // The sound device, made when the music first starts unless set before.
+    void SetAudio(std::unique_ptr<kotoba::Audio> audio);
+    // The about window, made by the program's entry after this window.
+    void AttachAboutWindow(TForm2* form2);
+    TForm2* Form2 = nullptr;
 
     // Handlers.
     void FormShow();
@@ -125,6 +134,11 @@ public:
     void Help1Click();
     void FormCloseQuery(bool& CanClose);
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void Timer2Timer();
+    void P1Click();
+    void S1Click();
+    void N2Click();
+    void About2Click();
 
     // The game's operations.
     void ResetGame();
@@ -176,11 +190,15 @@ private:
     void ChooseLevel(MenuItem* chosen, int level);
     void ChooseQuestionSource(MenuItem* chosen, MenuItem* other);
     void ConnectMenu();
+    kotoba::Audio& Sound();
+    bool MusicReady();
+    void OpenMusic(bool play);
 
     QString executablePath_;
     std::unique_ptr<kotoba::RandomSource> random_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Desktop> desktop_;
+    std::unique_ptr<kotoba::Audio> audio_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.

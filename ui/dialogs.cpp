@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "ui/open_dialog.h"
+
 namespace {
 const QString kCaption = QStringLiteral("確認");
 }
@@ -26,4 +28,9 @@ Dialogs::Answer MessageBoxDialogs::AskYesNoCancel(QWidget* parent, const QString
     default:
         return Answer::Cancel;
     }
+}
+
+bool MessageBoxDialogs::ChooseFile(QWidget* parent, FileOpenDialog& dialog)
+{
+    return dialog.Execute(parent);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FileOpenDialog;
 class QWidget;
 
 // The game's questions to the player. Tests answer them through their own.
@@ -14,6 +15,8 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& message) = 0;
     // A question with Yes, No and Cancel; closing the box counts as Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& message) = 0;
+    // Shows the file dialog; false when the player cancels it.
+    virtual bool ChooseFile(QWidget* parent, FileOpenDialog& dialog) = 0;
 };
 
 // Modal message boxes with the question icon.
@@ -21,4 +24,5 @@ class MessageBoxDialogs : public Dialogs {
 public:
     bool AskYesNo(QWidget* parent, const QString& message) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& message) override;
+    bool ChooseFile(QWidget* parent, FileOpenDialog& dialog) override;
 };

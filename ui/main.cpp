@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 #include "ui/app_setup.h"
 
 int main(int argc, char* argv[])
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
 
     TForm1 form1;
     form1.show();
+    TForm2 form2(&form1);
+    form1.AttachAboutWindow(&form2);
 
     return QApplication::exec();
 }

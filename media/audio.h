@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace kotoba {
+
+// The game's sound: one background-music player and the short cues.
+//
+// The music player works like a tape deck: it is given a file, opened,
+// played, stopped (keeping its position), sought and closed. Positions and
+// lengths are in the music's own ticks. Cues play at once beside the music;
+// a new cue cuts off one still sounding.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    virtual void SetFile(const std::string& path) = 0;
+    // Opens the file last set, closing an open one first. Throws GameError
+    // naming the file when it cannot be played.
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    // Plays from the current position and returns at once.
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual void Seek(long position) = 0;
+    virtual long Position() const = 0;
+    virtual long Length() const = 0;
+
+    // A missing or unplayable file is silence.
+    virtual void PlayCue(const std::string& path) = 0;
+};
+
+// Sound through the machine's audio device, or silently through a dummy
+// device when there is none.
+std::unique_ptr<Audio> MakeSystemAudio();
+
+}  // namespace kotoba
