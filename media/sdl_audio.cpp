@@ -5,6 +5,10 @@
 
 #include <iostream>
 
+#ifdef KOTOBA_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include "core/paths.h"
 
 namespace kotoba {
@@ -12,6 +16,10 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kCueChannel = 0;
+
+#ifdef KOTOBA_HAVE_ALSA
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 bool OpenDevice()
 {
@@ -22,6 +30,12 @@ bool OpenDevice()
 
 SdlAudio::SdlAudio()
 {
+#ifdef KOTOBA_HAVE_ALSA
+    snd_lib_error_set_handler(&QuietAlsa);
+#endif
+    // SDL would turn SIGTERM into an event nobody reads here, and the game
+    // could then not be ended by the desktop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice()) {
         deviceOpen_ = true;
     } else {

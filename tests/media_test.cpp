@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -161,6 +162,25 @@ TEST(Cues, ANewCueCutsOffTheOneSoundingAndAMissingOneIsSilent)
     dir.write("noise.wav", "RIFF but nothing else");
     audio.PlayCue(dir.file("noise.wav"));
     EXPECT_EQ(audio.SoundingCue(), dir.file("buzz.wav"));
+}
+
+}  // namespace
+}  // namespace kotoba
+
+namespace kotoba {
+namespace {
+
+TEST(SoundDevice, LeavesTerminationSignalsToTheGame)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SdlAudio audio;
+            std::raise(SIGTERM);
+            std::exit(0);  // reached only when the signal was taken away from the game
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace
