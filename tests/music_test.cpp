@@ -293,7 +293,10 @@ private slots:
         QCOMPARE(form2.Label2->textColor(), QColor(128, 0, 128));
         QVERIFY(form2.Label2->font().underline());
         QCOMPARE(form2.Label2->font().pixelSize(), 16);
-        QVERIFY(!TForm2::DefaultMakerWebAddress().isEmpty());
+        TForm2 standard;
+        QCOMPARE(standard.Label2->text(), TForm2::DefaultMakerWebAddress());
+        QVERIFY2(standard.Label2->geometry().right() < 298, "the address runs out of the window");
+        QVERIFY(standard.Label1->geometry().right() < 298);
     }
 
     void theAddressLightsUpUnderTheMouseAndOpens()

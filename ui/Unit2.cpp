@@ -10,7 +10,7 @@
 #include "ui/picture_box.h"
 
 #ifndef KOTOBA_MAKER_WEB_ADDRESS
-#define KOTOBA_MAKER_WEB_ADDRESS "https://kotobamazeccha.example/"
+#define KOTOBA_MAKER_WEB_ADDRESS "https://kotoba.example/"
 #endif
 
 namespace {
