@@ -79,6 +79,8 @@ std::u16string FixLeadingKana(std::u16string_view answer, std::u16string_view sh
 
 std::u16string ShuffleAnswer(std::u16string answer, RandomSource& random, const ProcessMessages& processMessages)
 {
+    if (!CanBeShuffled(answer))
+        return answer;
     std::u16string shuffled = DrawShuffle(answer, random, processMessages);
     if (!shuffled.empty() && IsNoLeadChar(shuffled.front()))
         shuffled = FixLeadingKana(answer, shuffled);

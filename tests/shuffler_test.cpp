@@ -53,7 +53,7 @@ TEST(Shuffler, FixSkipsAMoveThatGivesTheAnswerBack)
 
 TEST(Shuffler, AnswersWithNoOtherOrderComeBackAtOnce)
 {
-    for (std::u16string answer : {u"", u"あ", u"あい", u"ああ", u"あああ", u"ああああ"}) {
+    for (std::u16string answer : {u"", u"あ", u"あい", u"ああ", u"あああ", u"ああああ", u"ッう", u"んんん"}) {
         ScriptedRandom random({});
         EXPECT_EQ(ShuffleAnswer(answer, random, [] {}), answer);
     }

@@ -468,6 +468,10 @@ void TForm1::LoadOwnQuestions()
 
 void TForm1::ShuffleAnswer()
 {
+    if (!kotoba::CanBeShuffled(State.Answer)) {
+        State.Shuffled = State.Answer;
+        return;
+    }
     State.Shuffled = kotoba::DrawShuffle(State.Answer, *random_, &TForm1::ProcessMessages);
     if (!State.Shuffled.empty() && kotoba::IsNoLeadChar(State.Shuffled.front()))
         FixLeadingKana();
