@@ -11,22 +11,27 @@
 
 namespace kotoba {
 
-std::vector<std::string_view> SplitLines(std::string_view text)
+void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& line)
 {
     text = text.substr(0, text.find('\0'));
-    std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
+            line(text.substr(start));
+            return;
         }
-        lines.push_back(text.substr(start, end - start));
+        line(text.substr(start, end - start));
         start = end + 1;
         if (text[end] == '\r' && start < text.size() && text[start] == '\n')
             ++start;
     }
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
@@ -46,16 +51,16 @@ std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes)
     if (utf8 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
 
-    Cp932Decoder cp932;
+    const Cp932Decoder cp932;
     std::vector<std::u16string> questions;
-    for (std::string_view line : SplitLines(text)) {
+    ForEachLine(text, [&](std::string_view line) {
         // Longer lines can never be accepted: spare the decoding.
         if (line.size() > kLongestQuestion * 4)
-            continue;
+            return;
         std::optional<std::u16string> question = utf8 ? DecodeUtf8(line) : cp932.Decode(line);
         if (question && IsAcceptableQuestion(*question))
             questions.push_back(std::move(*question));
-    }
+    });
     return questions;
 }
 

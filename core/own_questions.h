@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ inline constexpr std::size_t kLongestQuestion = 20;
 // The lines of a text: CR LF, CR or LF end a line, the first zero byte ends
 // the text, and a line end at the very end adds no empty line.
 std::vector<std::string_view> SplitLines(std::string_view text);
+void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& line);
 
 // 3 to 20 UTF-16 units, not all the same. Nothing is trimmed.
 bool IsAcceptableQuestion(std::u16string_view question);

@@ -5,63 +5,98 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
-#include <vector>
 
 namespace kotoba {
 namespace {
 
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+bool IsLeadByte(unsigned b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Every character of code page 932 as glibc maps it: single bytes at their
+// own index, double bytes at lead * 256 + trail.
+std::u16string BuildCp932Table()
+{
+    // glibc's "SHIFT_JIS" would read 0x5C as a yen sign and refuse the NEC rows.
+    iconv_t converter = iconv_open("UTF-16LE", "CP932");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("code page 932 is not available");
+    std::u16string table(65536, u'\0');
+    const auto convert = [&](const char* bytes, std::size_t size) -> char16_t {
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        char in[2] = {bytes[0], size > 1 ? bytes[1] : '\0'};
+        char out[8];
+        char* inPtr = in;
+        char* outPtr = out;
+        std::size_t inLeft = size;
+        std::size_t outLeft = sizeof out;
+        if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) || inLeft != 0 ||
+            sizeof out - outLeft != 2)
+            return 0;
+        return static_cast<char16_t>(static_cast<unsigned char>(out[0]) | (static_cast<unsigned char>(out[1]) << 8));
+    };
+    for (unsigned b = 1; b < 256; ++b) {
+        if (IsLeadByte(b)) {
+            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+                const char pair[2] = {static_cast<char>(b), static_cast<char>(trail)};
+                table[b * 256 + trail] = convert(pair, 2);
+            }
+        } else {
+            const char single = static_cast<char>(b);
+            table[b] = convert(&single, 1);
+        }
+    }
+    iconv_close(converter);
+    return table;
+}
 
 }  // namespace
 
-Cp932Decoder::Cp932Decoder() : converter_(iconv_open("UTF-16LE", "CP932"))
+Cp932Decoder::Cp932Decoder() : table_([]() -> const std::u16string& {
+      static const std::u16string table = BuildCp932Table();
+      return table;
+  }())
 {
-    // glibc's "SHIFT_JIS" would read 0x5C as a yen sign and refuse the NEC rows.
-    if (converter_ == kNoConverter)
-        throw std::runtime_error("code page 932 is not available");
 }
 
-Cp932Decoder::~Cp932Decoder()
-{
-    iconv_close(static_cast<iconv_t>(converter_));
-}
-
-std::optional<std::u16string> Cp932Decoder::Decode(std::string_view bytes)
-{
-    auto converter = static_cast<iconv_t>(converter_);
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-
-    // Every character of code page 932 becomes one UTF-16 unit: the output
-    // is never longer than the input in units.
-    std::vector<char> in(bytes.begin(), bytes.end());
-    std::vector<char> out(bytes.size() * 2 + 2);
-    char* inPtr = in.data();
-    std::size_t inLeft = in.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    if (iconv(converter, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-        return std::nullopt;
-
-    const std::size_t produced = out.size() - outLeft;
-    std::u16string text;
-    text.reserve(produced / 2);
-    for (std::size_t i = 0; i + 1 < produced; i += 2)
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(out[i]) |
-                                             (static_cast<unsigned char>(out[i + 1]) << 8)));
-    return text;
-}
-
-std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
+std::optional<std::u16string> Cp932Decoder::Decode(std::string_view bytes) const
 {
     std::u16string text;
     text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        char16_t unit;
+        if (b == 0) {
+            unit = 0;  // never in a line: the text ends at its first zero byte
+        } else if (IsLeadByte(b)) {
+            if (i + 1 == bytes.size())
+                return std::nullopt;
+            unit = table_[b * 256u + static_cast<unsigned char>(bytes[++i])];
+            if (unit == 0)
+                return std::nullopt;
+        } else {
+            unit = table_[b];
+            if (unit == 0)
+                return std::nullopt;
+        }
+        text.push_back(unit);
+    }
+    return text;
+}
+
+namespace {
+
+// Walks UTF-8 strictly: no overlong forms, no surrogates, nothing past
+// U+10FFFF. Calls `unit` for every UTF-16 unit; false at the first fault.
+template <class Unit>
+bool WalkUtf8(std::string_view bytes, Unit&& unit)
+{
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            text.push_back(lead);
+            unit(static_cast<char16_t>(lead));
             ++i;
             continue;
         }
@@ -81,27 +116,38 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
             code = lead & 0x07;
             minimum = 0x10000;
         } else {
-            return std::nullopt;
+            return false;
         }
         if (bytes.size() - i <= static_cast<std::size_t>(trailing))
-            return std::nullopt;
+            return false;
         for (int k = 1; k <= trailing; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
             if ((next & 0xC0) != 0x80)
-                return std::nullopt;
+                return false;
             code = (code << 6) | (next & 0x3F);
         }
         if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return std::nullopt;
+            return false;
         if (code >= 0x10000) {
             code -= 0x10000;
-            text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-            text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+            unit(static_cast<char16_t>(0xD800 + (code >> 10)));
+            unit(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
         } else {
-            text.push_back(static_cast<char16_t>(code));
+            unit(static_cast<char16_t>(code));
         }
         i += static_cast<std::size_t>(trailing) + 1;
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size());
+    if (!WalkUtf8(bytes, [&](char16_t unit) { text.push_back(unit); }))
+        return std::nullopt;
     return text;
 }
 
@@ -109,7 +155,7 @@ bool LooksLikeUtf8(std::string_view bytes)
 {
     const bool anyNonAscii =
         std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return anyNonAscii && DecodeUtf8(bytes).has_value();
+    return anyNonAscii && WalkUtf8(bytes, [](char16_t) {});
 }
 
 }  // namespace kotoba

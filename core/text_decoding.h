@@ -7,18 +7,16 @@
 namespace kotoba {
 
 // Japanese Windows text (code page 932, with its NEC and IBM rows) to UTF-16.
-// Empty when the bytes are not valid code page 932.
+// The mapping is glibc's "CP932", read once into a table, so that a file of
+// millions of lines decodes quickly.
 class Cp932Decoder {
 public:
     Cp932Decoder();
-    ~Cp932Decoder();
-    Cp932Decoder(const Cp932Decoder&) = delete;
-    Cp932Decoder& operator=(const Cp932Decoder&) = delete;
-
-    std::optional<std::u16string> Decode(std::string_view bytes);
+    // Empty when the bytes are not valid code page 932.
+    std::optional<std::u16string> Decode(std::string_view bytes) const;
 
 private:
-    void* converter_;
+    const std::u16string& table_;  // by byte, or by lead byte * 256 + trail byte; 0 where invalid
 };
 
 // Strict UTF-8 to UTF-16: no overlong forms, no surrogates, nothing past U+10FFFF.
