@@ -1,6 +1,7 @@
 #include "core/own_questions.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <ostream>
 
@@ -76,20 +77,46 @@ void PutOwnQuestions(GameState& state, std::vector<std::u16string> questions)
     state.TotalCount = state.BuiltInCount + count;
 }
 
-void LoadOwnQuestionFile(GameState& state, const std::string& path, std::ostream& log)
+namespace {
+
+// The file's bytes, or nothing when it is missing or cannot be read.
+std::optional<std::string> ReadOwnQuestionFile(const std::string& path, std::ostream& log)
 {
     if (!FileExists(path))
-        return;
-    std::string bytes;
+        return std::nullopt;
     try {
-        bytes = ReadFileBytes(path, SIZE_MAX);
+        return ReadFileBytes(path, SIZE_MAX);
     } catch (const GameError& error) {
         std::string message = error.what();
         std::replace(message.begin(), message.end(), '\n', ' ');
         log << message << std::endl;
-        return;
+        return std::nullopt;
     }
-    PutOwnQuestions(state, OwnQuestionsFromFile(bytes));
+}
+
+}  // namespace
+
+void LoadOwnQuestionFile(GameState& state, const std::string& path, std::ostream& log)
+{
+    if (const std::optional<std::string> bytes = ReadOwnQuestionFile(path, log))
+        PutOwnQuestions(state, OwnQuestionsFromFile(*bytes));
+}
+
+void OwnQuestionLoader::Load(GameState& state, const std::string& path, std::ostream& log)
+{
+    const std::optional<std::string> bytes = ReadOwnQuestionFile(path, log);
+    if (!bytes)
+        return;
+    const std::size_t hash = std::hash<std::string_view>()(*bytes);
+    if (remembered_ && bytes->size() == size_ && hash == hash_)
+        return;
+    std::vector<std::u16string> questions = OwnQuestionsFromFile(*bytes);
+    if (questions.empty())
+        return;  // the bank keeps what it has, and so does the memory of it
+    PutOwnQuestions(state, std::move(questions));
+    remembered_ = true;
+    size_ = bytes->size();
+    hash_ = hash;
 }
 
 }  // namespace kotoba

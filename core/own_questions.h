@@ -36,4 +36,16 @@ void PutOwnQuestions(GameState& state, std::vector<std::u16string> questions);
 // nothing; so does one that cannot be read, which gets one line in `log`.
 void LoadOwnQuestionFile(GameState& state, const std::string& path, std::ostream& log);
 
+// LoadOwnQuestionFile for one game state, read at every new game: a file
+// whose bytes are those already in the bank is not decoded again.
+class OwnQuestionLoader {
+public:
+    void Load(GameState& state, const std::string& path, std::ostream& log);
+
+private:
+    bool remembered_ = false;
+    std::size_t size_ = 0;
+    std::size_t hash_ = 0;
+};
+
 }  // namespace kotoba

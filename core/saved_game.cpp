@@ -54,7 +54,10 @@ void WriteSavedGameFile(const std::string& path, const SavedGameImage& image)
 
 bool OffersResume(const SavedGameImage& image)
 {
-    return image.Completed >= 1 && image.Completed < kQuestionsPerGame && image.Level >= -1 && image.Level <= 1;
+    // The game never writes anything else: a score beyond 120 a question
+    // comes from an edited file and could not be carried on without overflow.
+    return image.Completed >= 1 && image.Completed < kQuestionsPerGame && image.Level >= -1 && image.Level <= 1 &&
+           image.Score >= 0 && image.Score <= 120 * image.Completed;
 }
 
 int CompletedQuestions(int questionNo, bool questionInProgress)

@@ -22,7 +22,8 @@ void ReadSavedGameFile(const std::string& path, SavedGameImage& image);
 // Writes the whole image to `path`. Throws GameError naming the file.
 void WriteSavedGameFile(const std::string& path, const SavedGameImage& image);
 
-// A saved game worth offering: a question left to ask and a level with a pass mark.
+// A saved game worth offering: a question left to ask, a level with a pass
+// mark and a score the finished questions could have earned.
 bool OffersResume(const SavedGameImage& image);
 
 // Finished questions of the live game: a running or paused question is not.

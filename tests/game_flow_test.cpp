@@ -144,8 +144,8 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("trackBar");
         QTest::newRow("the saved game 23") << 23 << 1 << 0 << true << 0;
-        QTest::newRow("display time above the range") << 5 << 0 << 5 << true << 2;
-        QTest::newRow("display time below the range") << 5 << 0 << -3 << true << 0;
+        QTest::newRow("display time above the range") << 20 << 0 << 5 << true << 2;
+        QTest::newRow("display time below the range") << 20 << 0 << -3 << true << 0;
         QTest::newRow("nothing to resume") << 0 << 0 << 1 << false << 1;
         QTest::newRow("no question left") << 50 << 0 << 1 << false << 1;
         QTest::newRow("unknown level") << 12 << 3 << 1 << false << 1;

@@ -163,3 +163,35 @@ TEST_F(OwnQuestionBank, AFileThatCannotBeReadKeepsTheBankAndSaysSoInOneLine)
 
 }  // namespace
 }  // namespace kotoba
+
+namespace kotoba {
+namespace {
+
+TEST(OwnQuestionLoader, AnUnchangedFileKeepsTheBankAndAChangedOneReplacesIt)
+{
+    TestDir dir;
+    std::ostringstream log;
+    GameState state;
+    state.BuiltInCount = kBuiltInCount;
+    OwnQuestionLoader loader;
+    dir.write("mondai.txt", "abc\n");
+    BuildBank(state, [&] { loader.Load(state, dir.file("mondai.txt"), log); });
+    EXPECT_EQ(state.OwnCount, 1);
+    loader.Load(state, dir.file("mondai.txt"), log);
+    EXPECT_EQ(state.Bank[151], u"abc");
+    EXPECT_EQ(state.Bank.size(), 152u);
+
+    dir.write("mondai.txt", "abd\n");  // same size, other bytes
+    loader.Load(state, dir.file("mondai.txt"), log);
+    EXPECT_EQ(state.Bank[151], u"abd");
+    dir.write("mondai.txt", "\n");
+    loader.Load(state, dir.file("mondai.txt"), log);
+    EXPECT_EQ(state.Bank[151], u"abd");
+    dir.write("mondai.txt", "abd\n");  // back to what the bank holds
+    loader.Load(state, dir.file("mondai.txt"), log);
+    EXPECT_EQ(state.OwnCount, 1);
+    EXPECT_EQ(state.Bank[151], u"abd");
+}
+
+}  // namespace
+}  // namespace kotoba

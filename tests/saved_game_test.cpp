@@ -137,6 +137,10 @@ TEST(SavedGame, IsOfferedOnlyWithAQuestionLeftAndAKnownLevel)
         image.Level = c.level;
         EXPECT_EQ(OffersResume(image), c.offered) << c.completed << " questions, level " << c.level;
     }
+    const SavedGameImage scores[] = {{-1, 0, 10, 1, 0}, {1201, 0, 10, 1, 0}, {2147483647, 0, 49, 1, 0}};
+    for (const SavedGameImage& image : scores)
+        EXPECT_FALSE(OffersResume(image)) << image.Score << " after " << image.Completed;
+    EXPECT_TRUE(OffersResume({1200, 0, 10, 1, 0}));
 }
 
 }  // namespace

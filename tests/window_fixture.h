@@ -124,20 +124,26 @@ private:
 // A main window started from a folder of its own, with scripted chance and
 // dialogs and its errors collected.
 struct StartedWindow {
+    // `realAudio` plays through the machine's sound device (the dummy one in tests)
+    // instead of recording.
     explicit StartedWindow(const std::function<void(const TestDir&)>& prepare = {},
-                           std::deque<Dialogs::Answer> answers = {})
+                           std::deque<Dialogs::Answer> answers = {}, bool realAudio = false,
+                           const std::string& executable = {})
         : answers(std::move(answers))
     {
         SetErrorBoxSink([this](const QString& message) { errors << message; });
         dir.write("data/tema.mid", "MThd");  // the recording player only asks that it exists
         if (prepare)
             prepare(dir);
-        form = std::make_unique<TForm1>(QString::fromStdString(dir.file("kotobamazeccha")),
-                                        std::make_unique<CountingRandom>(&draws, &reseeds));
+        form = std::make_unique<TForm1>(
+            QString::fromStdString(executable.empty() ? dir.file("kotobamazeccha") : executable),
+            std::make_unique<CountingRandom>(&draws, &reseeds));
         form->SetDialogs(std::make_unique<ScriptedDialogs>(&this->answers, &asked, &files));
-        auto recording = std::make_unique<RecordingAudio>(&sound);
-        audio = recording.get();
-        form->SetAudio(std::move(recording));
+        if (!realAudio) {
+            auto recording = std::make_unique<RecordingAudio>(&sound);
+            audio = recording.get();
+            form->SetAudio(std::move(recording));
+        }
         form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop));
         form->show();
     }

@@ -463,7 +463,7 @@ void TForm1::ProcessMessages()
 
 void TForm1::LoadOwnQuestions()
 {
-    kotoba::LoadOwnQuestionFile(State, State.AppDir + kotoba::kOwnQuestionFileName, std::cerr);
+    ownQuestions_.Load(State, State.AppDir + kotoba::kOwnQuestionFileName, std::cerr);
 }
 
 void TForm1::ShuffleAnswer()

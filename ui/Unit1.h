@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/game_state.h"
+#include "core/own_questions.h"
 #include "core/random_source.h"
 
 class Desktop;
@@ -199,6 +200,7 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<kotoba::Audio> audio_;
+    kotoba::OwnQuestionLoader ownQuestions_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.

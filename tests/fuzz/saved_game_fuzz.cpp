@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(after[i] == (i < size ? data[i] : before[i]));
 
     const bool offered = kotoba::OffersResume(image);
-    FUZZ_REQUIRE(offered == (image.Completed >= 1 && image.Completed <= 49 && image.Level >= -1 && image.Level <= 1));
+    FUZZ_REQUIRE(offered == (image.Completed >= 1 && image.Completed <= 49 && image.Level >= -1 && image.Level <= 1 &&
+                             image.Score >= 0 && image.Score <= 120 * image.Completed));
     return 0;
 }
