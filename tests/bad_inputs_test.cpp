@@ -106,7 +106,9 @@ private slots:
             QCOMPARE(w.form->State.HighScore, expected.HighScore);
             const auto before = Snapshot(w.dir, {"record.dat"});
             PlayAShortGame(w);
-            QCOMPARE(w.asked.contains(kResumeQuestion), kotoba::OffersResume(expected));
+            // A level cut short (17 to 19 bytes) reads as 255, 65535, ...: no pass mark, no offer.
+            const bool offered = (length >= 9 && length <= 16) || length >= 20;
+            QCOMPARE(w.asked.contains(kResumeQuestion), offered);
             QVERIFY2(w.errors.isEmpty(), qPrintable(QString::number(length)));
             ExpectUnchanged(w.dir, before);
         }
