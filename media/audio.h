@@ -15,6 +15,10 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    // Gets ready to play (loads the instruments), so that opening a file
+    // later is quick. May run on another thread than the rest.
+    virtual void Prepare() {}
+
     virtual void SetFile(const std::string& path) = 0;
     // Opens the file last set, closing an open one first. Throws GameError
     // naming the file when it cannot be played.

@@ -67,6 +67,16 @@ void FluidMusic::LoadSoundFont()
     soundFontLoaded_ = true;
 }
 
+void FluidMusic::Prepare()
+{
+    std::lock_guard lock(mutex_);
+    try {
+        LoadSoundFont();
+    } catch (const GameError&) {
+        // Reported by the open that needs it.
+    }
+}
+
 void FluidMusic::SetFile(const std::string& path)
 {
     std::lock_guard lock(mutex_);

@@ -22,6 +22,8 @@ public:
     FluidMusic(const FluidMusic&) = delete;
     FluidMusic& operator=(const FluidMusic&) = delete;
 
+    // Loads the soundfont now rather than at the first open.
+    void Prepare();
     void SetFile(const std::string& path);
     void Open();  // throws GameError naming the file
     void Close();

@@ -18,6 +18,7 @@ public:
     SdlAudio();
     ~SdlAudio() override;
 
+    void Prepare() override { music_->Prepare(); }
     void SetFile(const std::string& path) override { music_->SetFile(path); }
     void Open() override { music_->Open(); }
     void Close() override { music_->Close(); }

@@ -130,7 +130,11 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    if (preparingAudio_.valid())
+        preparingAudio_.wait();
+}
 
 void TForm1::SetDialogs(std::unique_ptr<Dialogs> dialogs)
 {
@@ -160,6 +164,8 @@ void TForm1::AttachAboutWindow(TForm2* form2)
 
 kotoba::Audio& TForm1::Sound()
 {
+    if (preparingAudio_.valid())
+        audio_ = preparingAudio_.get();
     if (!audio_)
         audio_ = kotoba::MakeSystemAudio();
     return *audio_;
@@ -398,6 +404,15 @@ void TForm1::FormShow()
     LetterImages = {ImageG, ImageA, ImageM, ImageE, ImageC, ImageL, ImageE2, ImageA2, ImageR, ImageEx};
     LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
     ResetGame();
+
+    // Opening the sound device and loading the instruments takes tens of
+    // milliseconds: done beside the title, the animation never stutters.
+    if (!audio_)
+        preparingAudio_ = std::async(std::launch::async, [] {
+            std::unique_ptr<kotoba::Audio> audio = kotoba::MakeSystemAudio();
+            audio->Prepare();
+            return audio;
+        });
 
     State.TitleRunning = true;
     State.Answer = kotoba::kTitleText;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <future>
 #include <memory>
 
 #include "core/game_state.h"
@@ -200,6 +201,8 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<kotoba::Audio> audio_;
+    // The sound device, got ready in the background while the title runs.
+    std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
     kotoba::OwnQuestionLoader ownQuestions_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
