@@ -46,9 +46,9 @@ QString Q(const std::u16string& text)
     return QString::fromStdU16String(text);
 }
 
-QPixmap Picture(const char* name)
+QString PictureFile(const char* name)
 {
-    return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png"));
+    return QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png");
 }
 
 struct LabelLook {
@@ -77,7 +77,7 @@ PictureBox* MakePicture(QWidget* client, const char* name, QRect box, PictureBox
                         bool visible)
 {
     auto* image = new PictureBox(client, QLatin1String(name), box, fit);
-    image->setPicture(Picture(picture));
+    image->setPictureFile(PictureFile(picture));
     image->setVisible(visible);
     return image;
 }

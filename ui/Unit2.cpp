@@ -45,7 +45,7 @@ TForm2::TForm2(QWidget* parent, const QString& makerWebAddress) : QDialog(parent
     Label1->setAutoSize(true);
 
     ImageRogo = new PictureBox(this, QStringLiteral("ImageRogo"), {88, 50, 200, 40}, PictureBox::Fit::OwnSize);
-    ImageRogo->setPicture(QPixmap(QStringLiteral(":/pictures/rogo.png")));
+    ImageRogo->setPictureFile(QStringLiteral(":/pictures/rogo.png"));
 
     Label2 = new GameLabel(this, QStringLiteral("Label2"), {56, 100, 237, 16});
     Label2->setFont(GameFont(16, false, false, true));

@@ -11,19 +11,43 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit)
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
+    file_.clear();
     picture_ = picture;
     preparePicture();
     update();
 }
 
-void PictureBox::setTransparent(bool transparent)
+void PictureBox::setPictureFile(const QString& path)
 {
-    transparent_ = transparent;
-    preparePicture();
+    file_ = path;
+    picture_ = QPixmap();
+    shown_ = QPixmap();
     update();
 }
 
-void PictureBox::preparePicture()
+void PictureBox::load() const
+{
+    if (file_.isEmpty() || !picture_.isNull())
+        return;
+    picture_ = QPixmap(file_);
+    preparePicture();
+}
+
+const QPixmap& PictureBox::picture() const
+{
+    load();
+    return picture_;
+}
+
+void PictureBox::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    if (!picture_.isNull())
+        preparePicture();
+    update();
+}
+
+void PictureBox::preparePicture() const
 {
     shown_ = picture_;
     if (!transparent_ || picture_.isNull() || picture_.hasAlphaChannel())
@@ -35,6 +59,7 @@ void PictureBox::preparePicture()
 
 QRect PictureBox::pictureRect() const
 {
+    load();
     if (picture_.isNull())
         return {};
     switch (fit_) {
@@ -54,6 +79,7 @@ QRect PictureBox::pictureRect() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    load();
     if (shown_.isNull())
         return;
     QPainter painter(this);

@@ -15,7 +15,10 @@ public:
     PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // A picture read from `path` the first time it is needed: pictures that
+    // stay hidden cost nothing at start-up.
+    void setPictureFile(const QString& path);
+    const QPixmap& picture() const;
     // A transparent picture lets the window show through: through its alpha
     // channel, or, for a picture without one, wherever it has the colour of
     // its bottom-left pixel.
@@ -28,10 +31,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void preparePicture();
+    void preparePicture() const;
+    void load() const;
 
     Fit fit_;
     bool transparent_ = false;
-    QPixmap picture_;
-    QPixmap shown_;
+    QString file_;
+    mutable QPixmap picture_;
+    mutable QPixmap shown_;
 };
