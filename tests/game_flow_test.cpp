@@ -21,23 +21,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("コトバマゼッチャ");
 
-std::string RecordBytes(const kotoba::SavedGameImage& image)
-{
-    const auto bytes = kotoba::EncodeSavedGame(image);
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-QString AnswerOf(const TForm1& form)
-{
-    return QString::fromStdU16String(form.State.Answer);
-}
-
-void RunTitle(TForm1& form)
-{
-    for (int tick = 0; tick < 5; ++tick)
-        form.Timer1Timer();
-}
-
 // Starts the next question with `before` questions already played and
 // `score` points so far.
 void StartQuestion(TForm1& form, int before, int score)

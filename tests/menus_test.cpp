@@ -21,23 +21,6 @@ namespace {
 
 const QString kSavePrompt = QStringLiteral("ゲームを保存しますか？\n以前のデータは破棄されます。");
 
-std::string RecordBytes(const kotoba::SavedGameImage& image)
-{
-    const auto bytes = kotoba::EncodeSavedGame(image);
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-void RunTitle(TForm1& form)
-{
-    for (int tick = 0; tick < 5; ++tick)
-        form.Timer1Timer();
-}
-
-void Answer(TForm1& form)
-{
-    form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
-}
-
 void OpenMenu(MenuItem* menu)
 {
     emit menu->menu()->aboutToShow();

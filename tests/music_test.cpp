@@ -17,17 +17,6 @@
 
 namespace {
 
-void RunTitle(TForm1& form)
-{
-    for (int tick = 0; tick < 5; ++tick)
-        form.Timer1Timer();
-}
-
-void Answer(TForm1& form)
-{
-    form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
-}
-
 QString InDir(const StartedWindow& w, const char* name)
 {
     return QString::fromStdString(w.dir.file(name));

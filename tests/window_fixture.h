@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,6 +17,7 @@
 #include "ui/open_dialog.h"
 #include "core/errors.h"
 #include "core/paths.h"
+#include "core/saved_game.h"
 #include "media/audio.h"
 
 // Draws from a fixed seed, counting the draws and the reseeds.
@@ -168,3 +170,28 @@ struct StartedWindow {
     int reseeds = 0;
     std::unique_ptr<TForm1> form;
 };
+
+// The five ticks of the title sequence.
+inline void RunTitle(TForm1& form)
+{
+    for (int tick = 0; tick < 5; ++tick)
+        form.Timer1Timer();
+}
+
+inline QString AnswerOf(const TForm1& form)
+{
+    return QString::fromStdU16String(form.State.Answer);
+}
+
+// Types the right answer to the question on screen.
+inline void Answer(TForm1& form)
+{
+    form.EditAns->setText(AnswerOf(form));
+}
+
+// A saved game as record.dat holds it.
+inline std::string RecordBytes(const kotoba::SavedGameImage& image)
+{
+    const auto bytes = kotoba::EncodeSavedGame(image);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}

@@ -31,12 +31,6 @@ QString TextOf(QWidget* widget)
     return {};
 }
 
-std::string RecordBytes(const kotoba::SavedGameImage& image)
-{
-    const auto bytes = kotoba::EncodeSavedGame(image);
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
 constexpr int kAuto = -1;
 const QString kNoText = QStringLiteral("<none>");
 
