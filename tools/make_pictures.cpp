@@ -201,7 +201,8 @@ void blur(QImage &img, int radius, int passes = 3)
 bool savePicture(const QImage &img, const QString &dir, const char *name)
 {
     const QString path = QDir(dir).filePath(QString::fromLatin1(name));
-    if (!img.save(path, "PNG")) {
+    const char* format = path.endsWith(QStringLiteral(".bmp")) ? "BMP" : "PNG";
+    if (!img.save(path, format)) {
         std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -1065,7 +1066,9 @@ int main(int argc, char **argv)
     }
 
     bool ok = true;
-    ok &= savePicture(makeBackground(), dir, "haikei.png");
+    // The background is painted at every start: kept as a plain bitmap, it
+    // is read without decompressing.
+    ok &= savePicture(makeBackground(), dir, "haikei.bmp");
     ok &= savePicture(makeGameOver(), dir, "gameover.png");
     ok &= savePicture(makeSeikai(), dir, "seikai.png");
     ok &= savePicture(makeRogo(), dir, "rogo.png");

@@ -48,7 +48,7 @@ QString Q(const std::u16string& text)
 
 QString PictureFile(const char* name)
 {
-    return QStringLiteral(":/pictures/") + QLatin1String(name) + QStringLiteral(".png");
+    return QStringLiteral(":/pictures/") + QLatin1String(name);
 }
 
 struct LabelLook {
@@ -206,7 +206,7 @@ void TForm1::CreateControls(QWidget* client)
     using Fit = PictureBox::Fit;
     namespace C = GameColor;
 
-    ImageHaikei = MakePicture(client, "ImageHaikei", {0, 0, 417, 409}, Fit::Stretch, "haikei", true);
+    ImageHaikei = MakePicture(client, "ImageHaikei", {0, 0, 417, 409}, Fit::Stretch, "haikei.bmp", true);
 
     LblQ = MakeLabel(client, "LblQ", {8, 40, 361, 20}, {C::Yellow, 16, false, false, Align::Center, false}, true, {});
     LblQ->setOpaque(C::Black);
@@ -218,27 +218,27 @@ void TForm1::CreateControls(QWidget* client)
                           false, QStringLiteral("LblSeikai"));
     LblNo = MakeLabel(client, "LblNo", {48, 6, 0, 0}, {C::Aqua, 24, true, false, Align::Left, true}, true, {});
     LblTitle = MakeLabel(client, "LblTitle", {40, 88, 0, 0}, {C::Lime, 48, true, true, Align::Left, true}, true, {});
-    ImageGameOver = MakePicture(client, "ImageGameOver", {88, 104, 241, 33}, Fit::Stretch, "gameover", false);
+    ImageGameOver = MakePicture(client, "ImageGameOver", {88, 104, 241, 33}, Fit::Stretch, "gameover.png", false);
     LblHS = MakeLabel(client, "LblHS", {160, 5, 65, 35}, {C::Yellow, 24, true, true, Align::Center, false}, false,
                       QStringLiteral("LblHS"));
     LblClear = MakeLabel(client, "LblClear", {56, 96, 297, 49}, {C::Aqua, 37, true, true, Align::Center, false}, false,
                          QStringLiteral("LblClear"));
     LblMsg = MakeLabel(client, "LblMsg", {64, 216, 281, 49}, {C::Lime, 32, true, false, Align::Center, false}, true,
                        QStringLiteral("LblMsg"));
-    ImageSeikai = MakePicture(client, "ImageSeikai", {136, 152, 145, 57}, Fit::ScaleDownToFit, "seikai", false);
+    ImageSeikai = MakePicture(client, "ImageSeikai", {136, 152, 145, 57}, Fit::ScaleDownToFit, "seikai.png", false);
     ImageSeikai->setTransparent(true);
-    ImageRogo = MakePicture(client, "ImageRogo", {184, 272, 200, 40}, Fit::OwnSize, "rogo", false);
+    ImageRogo = MakePicture(client, "ImageRogo", {184, 272, 200, 40}, Fit::OwnSize, "rogo.png", false);
 
-    ImageG = MakePicture(client, "ImageG", {16, 264, 40, 40}, Fit::Stretch, "letter_g", false);
-    ImageA = MakePicture(client, "ImageA", {64, 264, 40, 40}, Fit::Stretch, "letter_a", false);
-    ImageM = MakePicture(client, "ImageM", {112, 264, 40, 40}, Fit::Stretch, "letter_m", false);
-    ImageE = MakePicture(client, "ImageE", {160, 264, 40, 40}, Fit::Stretch, "letter_e", false);
-    ImageC = MakePicture(client, "ImageC", {208, 264, 40, 40}, Fit::Stretch, "letter_c", false);
-    ImageL = MakePicture(client, "ImageL", {256, 264, 40, 40}, Fit::Stretch, "letter_l", false);
-    ImageE2 = MakePicture(client, "ImageE2", {304, 264, 40, 40}, Fit::Stretch, "letter_e2", false);
-    ImageA2 = MakePicture(client, "ImageA2", {352, 264, 40, 40}, Fit::Stretch, "letter_a2", false);
-    ImageR = MakePicture(client, "ImageR", {8, 128, 40, 40}, Fit::Stretch, "letter_r", false);
-    ImageEx = MakePicture(client, "ImageEx", {56, 136, 40, 40}, Fit::Stretch, "letter_ex", false);
+    ImageG = MakePicture(client, "ImageG", {16, 264, 40, 40}, Fit::Stretch, "letter_g.png", false);
+    ImageA = MakePicture(client, "ImageA", {64, 264, 40, 40}, Fit::Stretch, "letter_a.png", false);
+    ImageM = MakePicture(client, "ImageM", {112, 264, 40, 40}, Fit::Stretch, "letter_m.png", false);
+    ImageE = MakePicture(client, "ImageE", {160, 264, 40, 40}, Fit::Stretch, "letter_e.png", false);
+    ImageC = MakePicture(client, "ImageC", {208, 264, 40, 40}, Fit::Stretch, "letter_c.png", false);
+    ImageL = MakePicture(client, "ImageL", {256, 264, 40, 40}, Fit::Stretch, "letter_l.png", false);
+    ImageE2 = MakePicture(client, "ImageE2", {304, 264, 40, 40}, Fit::Stretch, "letter_e2.png", false);
+    ImageA2 = MakePicture(client, "ImageA2", {352, 264, 40, 40}, Fit::Stretch, "letter_a2.png", false);
+    ImageR = MakePicture(client, "ImageR", {8, 128, 40, 40}, Fit::Stretch, "letter_r.png", false);
+    ImageEx = MakePicture(client, "ImageEx", {56, 136, 40, 40}, Fit::Stretch, "letter_ex.png", false);
 
     Label1 = MakeLabel(client, "Label1", {80, 376, 0, 0}, {C::White, 16, false, false, Align::Left, true}, true,
                        QStringLiteral("問題文の表示時間"));

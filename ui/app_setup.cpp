@@ -17,7 +17,7 @@ void SetUpApplication(QApplication& app)
 
     // The game is drawn in a proportional Japanese gothic; without the
     // substitution Qt picks a monospaced face with the wrong widths.
-    QFont::insertSubstitution(kGameFontFamily, QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(kGameFontFamily, kStandInFontFamily);
     QApplication::setFont(GameFont(12));
 
     auto* translator = new QTranslator(&app);

@@ -5,11 +5,16 @@
 #include <QString>
 
 inline const QString kGameFontFamily = QStringLiteral("ＭＳ Ｐゴシック");
+// The Japanese proportional gothic that stands in for it on this desktop.
+inline const QString kStandInFontFamily = QStringLiteral("IPAPGothic");
 
 // The game's face at a character height in pixels.
 inline QFont GameFont(int pixelHeight, bool bold = false, bool italic = false, bool underline = false)
 {
-    QFont font(kGameFontFamily);
+    // Naming the stand-in first spares Qt a search through fontconfig's
+    // fallbacks for every size and style, which is most of the start-up.
+    QFont font;
+    font.setFamilies({kStandInFontFamily, kGameFontFamily});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);
