@@ -98,25 +98,22 @@ TForm1& PlayingWindow()
     return *form;
 }
 
+// The handlers alone: what the window had waiting (the paint of the last
+// change) is handled before each call, outside the measured time.
 void QuestionTick(benchmark::State& state)
 {
     TForm1& form = PlayingWindow();
-    int ticks = 10;
+    int ticks = 9;
     for (auto _ : state) {
+        state.PauseTiming();
         if (ticks == 9) {  // the tenth would end the question
-            state.PauseTiming();
             form.State.QuestionNo = 0;
             form.StartOver();
             form.BitBtnStart->click();
             ticks = 0;
-            state.ResumeTiming();
         }
-        if (ticks == 10) {
-            state.PauseTiming();
-            form.BitBtnStart->click();
-            ticks = 0;
-            state.ResumeTiming();
-        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         form.Timer1Timer();
         ++ticks;
     }
@@ -128,12 +125,29 @@ void JudgeAnEntry(benchmark::State& state)
     TForm1& form = PlayingWindow();
     form.StartOver();
     form.BitBtnStart->click();
+    form.EditAns->setText(QStringLiteral("おににか"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        form.EditAnsChange();
+    }
+}
+BENCHMARK(JudgeAnEntry);
+
+// A keystroke as the player makes it: the change, its judgement and the
+// repaint of the entry box.
+void EntryChangeWithRepaint(benchmark::State& state)
+{
+    TForm1& form = PlayingWindow();
+    form.StartOver();
+    form.BitBtnStart->click();
     const QString entries[] = {QStringLiteral("おにに"), QStringLiteral("おににか")};
     int i = 0;
     for (auto _ : state)
-        form.EditAns->setText(entries[i++ % 2]);  // every change is judged
+        form.EditAns->setText(entries[i++ % 2]);
 }
-BENCHMARK(JudgeAnEntry);
+BENCHMARK(EntryChangeWithRepaint);
 
 void LoadOwnQuestions(benchmark::State& state)
 {
