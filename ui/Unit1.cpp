@@ -405,15 +405,6 @@ void TForm1::FormShow()
     LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
     ResetGame();
 
-    // Opening the sound device and loading the instruments takes tens of
-    // milliseconds: done beside the title, the animation never stutters.
-    if (!audio_)
-        preparingAudio_ = std::async(std::launch::async, [] {
-            std::unique_ptr<kotoba::Audio> audio = kotoba::MakeSystemAudio();
-            audio->Prepare();
-            return audio;
-        });
-
     State.TitleRunning = true;
     State.Answer = kotoba::kTitleText;
     Timer1->setInterval(1000);
@@ -537,8 +528,23 @@ void TForm1::Timer1Timer()
 
 // ---- The title sequence ----
 
+void TForm1::PrepareSound()
+{
+    // Opening the sound device and loading the instruments takes tens of
+    // milliseconds: done beside the title, after the window is up, neither
+    // the start nor the animation waits for it.
+    if (audio_ || preparingAudio_.valid())
+        return;
+    preparingAudio_ = std::async(std::launch::async, [] {
+        std::unique_ptr<kotoba::Audio> audio = kotoba::MakeSystemAudio();
+        audio->Prepare();
+        return audio;
+    });
+}
+
 void TForm1::TitleTick()
 {
+    PrepareSound();
     ShuffleAnswer();
     LblQ->setText(Q(State.Shuffled));
     LblTitle->setText(Q(State.Shuffled) + QLatin1Char(' '));

@@ -179,6 +179,7 @@ private:
     void CreateComponents();
     void SetTabOrder();
     void TitleTick();
+    void PrepareSound();
     void EndTitleSequence();
     void OfferResume();
     void ShowLevel();
