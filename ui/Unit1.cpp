@@ -165,7 +165,7 @@ void TForm1::AttachAboutWindow(TForm2* form2)
 kotoba::Audio& TForm1::Sound()
 {
     if (preparingAudio_.valid())
-        audio_ = preparingAudio_.get();
+        preparingAudio_.get();
     if (!audio_)
         audio_ = kotoba::MakeSystemAudio();
     return *audio_;
@@ -530,16 +530,14 @@ void TForm1::Timer1Timer()
 
 void TForm1::PrepareSound()
 {
-    // Opening the sound device and loading the instruments takes tens of
-    // milliseconds: done beside the title, after the window is up, neither
-    // the start nor the animation waits for it.
-    if (audio_ || preparingAudio_.valid())
+    // Loading the instruments takes tens of milliseconds: done on a worker
+    // beside the title, after the window is up, neither the start nor the
+    // animation waits for it. The device itself is opened here, on this
+    // thread, as SDL keeps per-thread data it would not free for a worker.
+    if (audio_)
         return;
-    preparingAudio_ = std::async(std::launch::async, [] {
-        std::unique_ptr<kotoba::Audio> audio = kotoba::MakeSystemAudio();
-        audio->Prepare();
-        return audio;
-    });
+    audio_ = kotoba::MakeSystemAudio();
+    preparingAudio_ = std::async(std::launch::async, [audio = audio_.get()] { audio->Prepare(); });
 }
 
 void TForm1::TitleTick()

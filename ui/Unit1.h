@@ -202,8 +202,8 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<kotoba::Audio> audio_;
-    // The sound device, got ready in the background while the title runs.
-    std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
+    // The instruments of the sound device, loading while the title runs.
+    std::future<void> preparingAudio_;
     kotoba::OwnQuestionLoader ownQuestions_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
