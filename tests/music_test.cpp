@@ -22,6 +22,14 @@ QString InDir(const StartedWindow& w, const char* name)
     return QString::fromStdString(w.dir.file(name));
 }
 
+// The rows of a test run with 再生 and with 停止 checked.
+void MusicOnAndOff()
+{
+    QTest::addColumn<bool>("musicOn");
+    QTest::newRow("music on") << true;
+    QTest::newRow("music off") << false;
+}
+
 void MoveMouse(QWidget* widget, QPoint at)
 {
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -135,9 +143,7 @@ private slots:
 
     void choosingAnotherTune_data()
     {
-        QTest::addColumn<bool>("musicOn");
-        QTest::newRow("music on") << true;
-        QTest::newRow("music off") << false;
+        MusicOnAndOff();
     }
 
     void choosingAnotherTune()
@@ -226,9 +232,7 @@ private slots:
 
     void enterAfterAGameRestartsTheMusic_data()
     {
-        QTest::addColumn<bool>("musicOn");
-        QTest::newRow("music on") << true;
-        QTest::newRow("music off") << false;
+        MusicOnAndOff();
     }
 
     void enterAfterAGameRestartsTheMusic()
@@ -308,9 +312,7 @@ private slots:
 
     void theAboutWindowPausesAndSilences_data()
     {
-        QTest::addColumn<bool>("musicOn");
-        QTest::newRow("music on") << true;
-        QTest::newRow("music off") << false;
+        MusicOnAndOff();
     }
 
     void theAboutWindowPausesAndSilences()
