@@ -86,12 +86,7 @@ void FluidMusic::SetFile(const std::string& path)
 void FluidMusic::Open()
 {
     std::lock_guard lock(mutex_);
-    if (player_) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        playing_ = false;
-        Silence();
-    }
+    DropPlayer();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file_, error))
         Fail(file_, "ファイルが見つかりません。");
@@ -111,12 +106,16 @@ void FluidMusic::Open()
         Fail(file_, "MIDI ファイルを読み込めません。");
     }
     length_ = facts->lengthTicks;
-    pendingSeek_ = -1;
 }
 
 void FluidMusic::Close()
 {
     std::lock_guard lock(mutex_);
+    DropPlayer();
+}
+
+void FluidMusic::DropPlayer()
+{
     if (!player_)
         return;
     delete_fluid_player(player_);

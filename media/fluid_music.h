@@ -39,6 +39,8 @@ public:
 
 private:
     void LoadSoundFont();
+    // Closes the open file, if any; the caller holds the lock.
+    void DropPlayer();
     void Silence();
 
     mutable std::mutex mutex_;
