@@ -18,6 +18,9 @@ public:
     // Gets ready to play (loads the instruments), so that opening a file
     // later is quick. May run on another thread than the rest.
     virtual void Prepare() {}
+    // Opens the sound device, on the thread that plays. The calls that make
+    // a sound open it when it is not open yet.
+    virtual void OpenDevice() {}
 
     virtual void SetFile(const std::string& path) = 0;
     // Opens the file last set, closing an open one first. Throws GameError
@@ -37,7 +40,7 @@ public:
 };
 
 // Sound through the machine's audio device, or silently through a dummy
-// device when there is none.
+// device when there is none; its device open.
 std::unique_ptr<Audio> MakeSystemAudio();
 
 }  // namespace kotoba

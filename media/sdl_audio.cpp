@@ -21,32 +21,39 @@ constexpr int kCueChannel = 0;
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
-bool OpenDevice()
+bool OpenMixer()
 {
     return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
 }
 
 }  // namespace
 
-SdlAudio::SdlAudio()
+SdlAudio::SdlAudio() : music_(std::make_unique<FluidMusic>(kSampleRate)) {}
+
+void SdlAudio::OpenDevice()
 {
+    if (deviceTried_)
+        return;
+    deviceTried_ = true;
 #ifdef KOTOBA_HAVE_ALSA
     snd_lib_error_set_handler(&QuietAlsa);
 #endif
     // SDL would turn SIGTERM into an event nobody reads here, and the game
     // could then not be ended by the desktop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice()) {
+    sdlStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (sdlStarted_ && OpenMixer()) {
         deviceOpen_ = true;
     } else {
         // No sound card or sound server: the game plays on, silently, at
         // the same pace.
         std::cerr << "kotobamazeccha: no sound device (" << SDL_GetError() << "); playing silently\n";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (sdlStarted_)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        deviceOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && OpenDevice();
+        sdlStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        deviceOpen_ = sdlStarted_ && OpenMixer();
     }
-    music_ = std::make_unique<FluidMusic>(kSampleRate);
     if (deviceOpen_) {
         Mix_AllocateChannels(1);
         Mix_HookMusic(&SdlAudio::RenderMusic, this);
@@ -62,7 +69,14 @@ SdlAudio::~SdlAudio()
             Mix_FreeChunk(chunk);
         Mix_CloseAudio();
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdlStarted_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Open()
+{
+    OpenDevice();
+    music_->Open();
 }
 
 void SdlAudio::RenderMusic(void* self, unsigned char* stream, int bytes)
@@ -72,6 +86,7 @@ void SdlAudio::RenderMusic(void* self, unsigned char* stream, int bytes)
 
 void SdlAudio::PlayCue(const std::string& path)
 {
+    OpenDevice();
     if (!deviceOpen_)
         return;
     Mix_Chunk*& chunk = cues_[path];
@@ -93,11 +108,6 @@ std::string SdlAudio::SoundingCue() const
         if (chunk == playing)
             return path;
     return {};
-}
-
-std::unique_ptr<Audio> MakeSystemAudio()
-{
-    return std::make_unique<SdlAudio>();
 }
 
 }  // namespace kotoba

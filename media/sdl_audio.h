@@ -12,15 +12,19 @@ struct Mix_Chunk;
 namespace kotoba {
 
 // Music and cues through one SDL audio device: the synthesizer renders into
-// the mixer's music stream and the cues share one mixer channel.
+// the mixer's music stream and the cues share one mixer channel. Making one
+// and preparing it touch no device; SDL keeps per-thread data it never frees
+// for threads it did not make, so the device is opened on the thread that
+// plays.
 class SdlAudio : public Audio {
 public:
     SdlAudio();
     ~SdlAudio() override;
 
     void Prepare() override { music_->Prepare(); }
+    void OpenDevice() override;
     void SetFile(const std::string& path) override { music_->SetFile(path); }
-    void Open() override { music_->Open(); }
+    void Open() override;
     void Close() override { music_->Close(); }
     bool IsOpen() const override { return music_->IsOpen(); }
     void Play() override { music_->Play(); }
@@ -36,6 +40,8 @@ public:
 private:
     static void RenderMusic(void* self, unsigned char* stream, int bytes);
 
+    bool deviceTried_ = false;
+    bool sdlStarted_ = false;
     bool deviceOpen_ = false;
     std::unique_ptr<FluidMusic> music_;
     std::map<std::string, Mix_Chunk*> cues_;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <dlfcn.h>
+
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <cstdlib>
 #include <vector>
 
@@ -9,6 +13,7 @@
 #include "media/fluid_music.h"
 #include "media/midi_file.h"
 #include "media/sdl_audio.h"
+#include "media/sound_module.h"
 #include "midi_fixture.h"
 #include "test_dir.h"
 
@@ -164,6 +169,66 @@ TEST(Cues, ANewCueCutsOffTheOneSoundingAndAMissingOneIsSilent)
     EXPECT_EQ(audio.SoundingCue(), dir.file("buzz.wav"));
 }
 
+// The game links no sound library itself: it loads them with the module.
+TEST(SoundModule, TheBuiltModulePlaysMusic)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TestDir dir;
+    dir.write("tune.mid", TinyMidi());
+    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    audio->Prepare();
+    audio->OpenDevice();
+    audio->SetFile(dir.file("tune.mid"));
+    audio->Open();  // the silent stand-in never opens
+    EXPECT_TRUE(audio->IsOpen());
+    EXPECT_EQ(audio->Length(), 384);
+    dir.write("not-midi.mid", "RIFF....WAVE");
+    audio->SetFile(dir.file("not-midi.mid"));
+    EXPECT_THROW(audio->Open(), GameError) << "an error from inside the module reaches the game as its own";
+}
+
+TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TestDir&)> place;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing", [](const TestDir&) {}, "が見つかりません"},
+        {"not a shared object", [](const TestDir& dir) { dir.write(kSoundModuleName, "\x7F" "ELF but no more"); },
+         "を読み込めません"},
+        {"another library",
+         [](const TestDir& dir) {
+             // The C library, already loaded: a link to it loads nothing new.
+             Dl_info c;
+             ASSERT_NE(dladdr(reinterpret_cast<void*>(&dlopen), &c), 0);
+             std::filesystem::create_symlink(c.dli_fname, dir.file(kSoundModuleName));
+         },
+         "このゲームのものではありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDir dir;
+        c.place(dir);
+        std::unique_ptr<Audio> audio = LoadSystemAudio({dir.dir()});
+        audio->Prepare();
+        audio->OpenDevice();
+        audio->PlayCue(dir.file("chime.wav"));
+        audio->SetFile(dir.file("tune.mid"));
+        try {
+            audio->Open();
+            ADD_FAILURE() << "the music opened without a module";
+        } catch (const GameError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(dir.file("tune.mid")), std::string::npos) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        }
+        EXPECT_FALSE(audio->IsOpen());
+        EXPECT_EQ(audio->Position(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace kotoba
 
@@ -177,6 +242,7 @@ TEST(SoundDevice, LeavesTerminationSignalsToTheGame)
     EXPECT_EXIT(
         {
             SdlAudio audio;
+            audio.OpenDevice();
             std::raise(SIGTERM);
             std::exit(0);  // reached only when the signal was taken away from the game
         },

@@ -26,6 +26,7 @@
 #include "core/shuffler.h"
 #include "media/audio.h"
 #include "media/music_path_file.h"
+#include "media/sound_module.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/error_box.h"
@@ -148,6 +149,7 @@ void TForm1::SetDesktop(std::unique_ptr<Desktop> desktop)
 
 void TForm1::SetAudio(std::unique_ptr<kotoba::Audio> audio)
 {
+    preparingAudio_ = {};
     audio_ = std::move(audio);
 }
 
@@ -164,8 +166,7 @@ void TForm1::AttachAboutWindow(TForm2* form2)
 
 kotoba::Audio& TForm1::Sound()
 {
-    if (preparingAudio_.valid())
-        preparingAudio_.get();
+    TakePreparedSound(true);
     if (!audio_)
         audio_ = kotoba::MakeSystemAudio();
     return *audio_;
@@ -530,19 +531,31 @@ void TForm1::Timer1Timer()
 
 void TForm1::PrepareSound()
 {
-    // Loading the instruments takes tens of milliseconds: done on a worker
-    // beside the title, after the window is up, neither the start nor the
-    // animation waits for it. The device itself is opened here, on this
-    // thread, as SDL keeps per-thread data it would not free for a worker.
-    if (audio_)
+    // The sound's libraries and instruments take tens of milliseconds to
+    // load: done on a worker beside the title, after the window is up, so
+    // that neither the start nor the animation waits for them.
+    if (audio_ || preparingAudio_.valid())
         return;
-    audio_ = kotoba::MakeSystemAudio();
-    preparingAudio_ = std::async(std::launch::async, [audio = audio_.get()] { audio->Prepare(); });
+    preparingAudio_ = std::async(std::launch::async, [] {
+        std::unique_ptr<kotoba::Audio> audio = kotoba::LoadSystemAudio();
+        audio->Prepare();
+        return audio;
+    });
+}
+
+void TForm1::TakePreparedSound(bool wait)
+{
+    using namespace std::chrono_literals;
+    if (!preparingAudio_.valid() || (!wait && preparingAudio_.wait_for(0s) != std::future_status::ready))
+        return;
+    audio_ = preparingAudio_.get();
+    audio_->OpenDevice();
 }
 
 void TForm1::TitleTick()
 {
     PrepareSound();
+    TakePreparedSound(false);
     ShuffleAnswer();
     LblQ->setText(Q(State.Shuffled));
     LblTitle->setText(Q(State.Shuffled) + QLatin1Char(' '));

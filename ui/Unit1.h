@@ -180,6 +180,7 @@ private:
     void SetTabOrder();
     void TitleTick();
     void PrepareSound();
+    void TakePreparedSound(bool wait);
     void EndTitleSequence();
     void OfferResume();
     void ShowLevel();
@@ -202,8 +203,8 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<kotoba::Audio> audio_;
-    // The instruments of the sound device, loading while the title runs.
-    std::future<void> preparingAudio_;
+    // The sound and its instruments, loading while the title runs.
+    std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
     kotoba::OwnQuestionLoader ownQuestions_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
