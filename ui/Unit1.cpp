@@ -475,18 +475,7 @@ void TForm1::LoadOwnQuestions()
 
 void TForm1::ShuffleAnswer()
 {
-    if (!kotoba::CanBeShuffled(State.Answer)) {
-        State.Shuffled = State.Answer;
-        return;
-    }
-    State.Shuffled = kotoba::DrawShuffle(State.Answer, *random_, &TForm1::ProcessMessages);
-    if (!State.Shuffled.empty() && kotoba::IsNoLeadChar(State.Shuffled.front()))
-        FixLeadingKana();
-}
-
-void TForm1::FixLeadingKana()
-{
-    State.Shuffled = kotoba::FixLeadingKana(State.Answer, State.Shuffled);
+    State.Shuffled = kotoba::ShuffleAnswer(State.Answer, *random_, &TForm1::ProcessMessages);
 }
 
 void TForm1::PickQuestion()

@@ -147,7 +147,6 @@ public:
     void StartOver();
     void LoadOwnQuestions();
     void ShuffleAnswer();
-    void FixLeadingKana();
     void PickQuestion();
     void ReadSavedGame();
     void WriteSavedGame();
