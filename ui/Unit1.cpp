@@ -131,11 +131,7 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TForm1::~TForm1()
-{
-    if (preparingAudio_.valid())
-        preparingAudio_.wait();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::SetDialogs(std::unique_ptr<Dialogs> dialogs)
 {
@@ -402,8 +398,6 @@ void TForm1::FormShow()
 
     kotoba::BuildBank(State, [this] { LoadOwnQuestions(); });
 
-    LetterImages = {ImageG, ImageA, ImageM, ImageE, ImageC, ImageL, ImageE2, ImageA2, ImageR, ImageEx};
-    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
     ResetGame();
 
     State.TitleRunning = true;
@@ -422,11 +416,10 @@ void TForm1::ResetGame()
     kotoba::ClearUsedFlags(State);
     State.Score = 0;
     State.BasePoints = 100;
-    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
     State.QuestionNo = 0;
-    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
-    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
-    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    PricePoints();
+    ShowTotalScore();
+    ShowHighScore();
     State.OwnUsedCount = 0;
     LblMsg->setText({});
     Timer1->setEnabled(false);
@@ -434,6 +427,23 @@ void TForm1::ResetGame()
     for (PictureBox* letter : LetterImages)
         letter->hide();
     random_->ReseedFromClock();
+}
+
+void TForm1::ShowTotalScore()
+{
+    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+}
+
+void TForm1::ShowHighScore()
+{
+    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+}
+
+// The question's points at the display time now chosen.
+void TForm1::PricePoints()
+{
+    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
+    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
 }
 
 void TForm1::StartOver()
@@ -567,7 +577,7 @@ void TForm1::EndTitleSequence()
     }
     OfferResume();
     ShowLevel();
-    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    ShowTotalScore();
     LblTotalScore->show();
     LblLevel->show();
     EditAns->setEnabled(true);
@@ -601,11 +611,11 @@ void TForm1::OfferResume()
     TrackBar1->setValue(std::clamp(saved.DisplayTime, 0, 2));
     State.Level = saved.Level;
     N6->setEnabled(false);
-    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    ShowTotalScore();
     LblTotalScore->show();
     LblNo->setText(Q(kotoba::QuestionNoText(State.QuestionNo)));
     LblNo->show();
-    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    ShowHighScore();
     LblHS->show();
 }
 
@@ -656,9 +666,9 @@ void TForm1::BitBtnStartClick()
     LblTitle->hide();
     ImageRogo->hide();
     LblScore->show();
-    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    ShowTotalScore();
     LblTotalScore->show();
-    LblHS->setText(Q(kotoba::HighScoreText(State.HighScore)));
+    ShowHighScore();
     LblHS->show();
     ImageGameOver->hide();
     LblClear->hide();
@@ -668,8 +678,7 @@ void TForm1::BitBtnStartClick()
     LblQ->setText(Q(State.Shuffled));
     LblQ->move(LblQ->x(), kQuestionTop);
     State.BasePoints = 100;
-    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
-    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    PricePoints();
     LblScore->move(LblScore->x(), kQuestionTop);
     TrackBar1->setEnabled(false);
     Timer1->setEnabled(true);
@@ -689,8 +698,7 @@ void TForm1::QuestionTick()
     LblQ->move(LblQ->x(), LblQ->y() + kFallPerTick);
     LblScore->move(LblScore->x(), LblScore->y() + kFallPerTick);
     State.BasePoints -= 10;
-    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
-    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    PricePoints();
     if (State.Points <= 0)
         TimeOut();
 }
@@ -737,15 +745,14 @@ void TForm1::EditAnsChange()
     ImageSeikai->show();
     TrackBar1->setEnabled(true);
     State.Score += State.Points;
-    LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, State.QuestionNo)));
+    ShowTotalScore();
     PlayCue("data/Doorchm2.wav");
     EndQuestion();
 }
 
 void TForm1::TrackBar1Change()
 {
-    State.Points = kotoba::PointsFor(State.BasePoints, DisplayTime());
-    LblScore->setText(Q(kotoba::ScoreText(State.Points)));
+    PricePoints();
     if (BitBtnStart->isEnabled())
         BitBtnStart->setFocus();
 }
@@ -899,10 +906,7 @@ void TForm1::N2Click()
     ProcessMessages();
     State.MusicPath = QFile::encodeName(OpenDialog1->fileName).toStdString();
     kotoba::WriteMusicPathFile(State.AppDir + kotoba::kMusicPathFileName, State.MusicPath);
-    if (MusicReady()) {
-        Sound().Stop();
-        Sound().Close();
-    }
+    CloseMusic();
     OpenMusic(P1->checked());
 }
 

@@ -183,6 +183,9 @@ private:
     void EndTitleSequence();
     void OfferResume();
     void ShowLevel();
+    void ShowTotalScore();
+    void ShowHighScore();
+    void PricePoints();
     void CelebrationTick();
     void QuestionTick();
     void TimeOut();
