@@ -91,15 +91,17 @@ void FluidMusic::Open()
     if (!std::filesystem::is_regular_file(file_, error))
         Fail(file_, "ファイルが見つかりません。");
     // FluidSynth takes any file without complaint and then plays nothing:
-    // the file is checked here, where the player can be told.
-    const std::optional<MidiFacts> facts = ReadMidiFacts(ReadFileBytes(file_, kLargestMusicFile));
-    if (!facts || !fluid_is_midifile(file_.c_str()))
+    // the file is checked here, where the player can be told, and the
+    // player gets the very bytes that were checked.
+    const std::string bytes = ReadFileBytes(file_, kLargestMusicFile);
+    const std::optional<MidiFacts> facts = ReadMidiFacts(bytes);
+    if (!facts)
         Fail(file_, "MIDI ファイルではありません。");
     LoadSoundFont();
 
     fluid_synth_system_reset(synth_);
     player_ = new_fluid_player(synth_);
-    if (!player_ || fluid_player_add(player_, file_.c_str()) != FLUID_OK) {
+    if (!player_ || fluid_player_add_mem(player_, bytes.data(), bytes.size()) != FLUID_OK) {
         if (player_)
             delete_fluid_player(player_);
         player_ = nullptr;
