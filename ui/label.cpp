@@ -98,8 +98,8 @@ void GameLabel::paintEvent(QPaintEvent*)
     // The game's face is a little wider than the one the boxes were laid out
     // for: a text that would overflow its fixed box is narrowed to fit
     // rather than cut off.
-    const int needed = QFontMetrics(font()).horizontalAdvance(text_);
-    if (!autoSize_ && needed > width() && width() > 0) {
+    const int needed = autoSize_ ? 0 : fontMetrics().horizontalAdvance(text_);
+    if (needed > width() && width() > 0) {
         const qreal squeeze = static_cast<qreal>(width()) / needed;
         painter.scale(squeeze, 1.0);
         painter.drawText(QRectF(0, 0, needed, height()), static_cast<int>(alignment | Qt::TextSingleLine), text_);

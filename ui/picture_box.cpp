@@ -27,9 +27,11 @@ void PictureBox::setPictureFile(const QString& path)
 
 void PictureBox::load() const
 {
-    if (file_.isEmpty() || !picture_.isNull())
+    if (file_.isEmpty())
         return;
+    // Read once: a file that cannot be read is not tried again at every paint.
     picture_ = QPixmap(file_);
+    file_.clear();
     preparePicture();
 }
 
@@ -42,8 +44,7 @@ const QPixmap& PictureBox::picture() const
 void PictureBox::setTransparent(bool transparent)
 {
     transparent_ = transparent;
-    if (!picture_.isNull())
-        preparePicture();
+    preparePicture();
     update();
 }
 

@@ -36,7 +36,7 @@ private:
 
     Fit fit_;
     bool transparent_ = false;
-    QString file_;
+    mutable QString file_;  // still to be read
     mutable QPixmap picture_;
     mutable QPixmap shown_;
 };
