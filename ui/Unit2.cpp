@@ -9,10 +9,6 @@
 #include "ui/label.h"
 #include "ui/picture_box.h"
 
-#ifndef KOTOBA_MAKER_WEB_ADDRESS
-#define KOTOBA_MAKER_WEB_ADDRESS "https://kotoba.example/"
-#endif
-
 namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kPurple(128, 0, 128);
