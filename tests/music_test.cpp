@@ -30,6 +30,14 @@ void MusicOnAndOff()
     QTest::newRow("music off") << false;
 }
 
+// The title, then BGM > 停止 for the rows without music.
+void RunTitleWithMusic(TForm1& form, bool musicOn)
+{
+    RunTitle(form);
+    if (!musicOn)
+        form.S1->action()->trigger();
+}
+
 void MoveMouse(QWidget* widget, QPoint at)
 {
     QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -113,9 +121,7 @@ private slots:
         QFETCH(bool, restarts);
         StartedWindow w;
         TForm1& form = *w.form;
-        RunTitle(form);
-        if (!musicOn)
-            form.S1->action()->trigger();
+        RunTitleWithMusic(form, musicOn);
         w.sound.clear();
         w.audio->position = position;
         w.audio->length = length;
@@ -151,9 +157,7 @@ private slots:
         QFETCH(bool, musicOn);
         StartedWindow w;
         TForm1& form = *w.form;
-        RunTitle(form);
-        if (!musicOn)
-            form.S1->action()->trigger();
+        RunTitleWithMusic(form, musicOn);
         w.dir.write("曲/春 の 海.mid", "MThd");
         const QString tune = InDir(w, "曲/春 の 海.mid");
         w.files.push_back(tune);
@@ -240,9 +244,7 @@ private slots:
         QFETCH(bool, musicOn);
         StartedWindow w;
         TForm1& form = *w.form;
-        RunTitle(form);
-        if (!musicOn)
-            form.S1->action()->trigger();
+        RunTitleWithMusic(form, musicOn);
         form.State.QuestionNo = 9;
         form.BitBtnStart->click();
         for (int tick = 0; tick < 10; ++tick)
@@ -322,9 +324,7 @@ private slots:
         TForm1& form = *w.form;
         TForm2 form2(&form);
         form.AttachAboutWindow(&form2);
-        RunTitle(form);
-        if (!musicOn)
-            form.S1->action()->trigger();
+        RunTitleWithMusic(form, musicOn);
         form.BitBtnStart->click();
         w.sound.clear();
         QStringList whileOpen;
