@@ -39,6 +39,12 @@ public:
     virtual void PlayCue(const std::string& path) = 0;
 };
 
+// What the error box says when the music file at `path` cannot be played.
+inline std::string CannotPlayMusic(const std::string& path, const std::string& why)
+{
+    return "曲のファイル \"" + path + "\" を再生できません。\n" + why;
+}
+
 // Sound through the machine's audio device, or silently through a dummy
 // device when there is none; its device open.
 std::unique_ptr<Audio> MakeSystemAudio();

@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/file_io.h"
+#include "media/audio.h"
 #include "media/midi_file.h"
 
 namespace kotoba {
@@ -18,7 +19,7 @@ constexpr std::size_t kLargestMusicFile = 16 * 1024 * 1024;
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why)
 {
-    throw GameError("曲のファイル \"" + path + "\" を再生できません。\n" + why);
+    throw GameError(CannotPlayMusic(path, why));
 }
 
 }  // namespace

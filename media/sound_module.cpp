@@ -19,7 +19,7 @@ public:
     explicit SilentAudio(std::string why) : why_(std::move(why)) {}
 
     void SetFile(const std::string& path) override { file_ = path; }
-    void Open() override { throw GameError("曲のファイル \"" + file_ + "\" を再生できません。\n" + why_); }
+    void Open() override { throw GameError(CannotPlayMusic(file_, why_)); }
     void Close() override {}
     bool IsOpen() const override { return false; }
     void Play() override {}
@@ -41,7 +41,6 @@ struct LoadResult {
 
 LoadResult Load(const std::vector<std::filesystem::path>& folders)
 {
-    std::string why = "音を鳴らす部品 " + std::string(kSoundModuleName) + " が見つかりません。";
     for (const std::filesystem::path& folder : folders) {
         const std::filesystem::path file = folder / kSoundModuleName;
         std::error_code error;
@@ -55,7 +54,7 @@ LoadResult Load(const std::vector<std::filesystem::path>& folders)
             return {entry, {}};
         return {nullptr, "音を鳴らす部品 " + file.string() + " はこのゲームのものではありません。"};
     }
-    return {nullptr, why};
+    return {nullptr, "音を鳴らす部品 " + std::string(kSoundModuleName) + " が見つかりません。"};
 }
 
 }  // namespace
