@@ -4,12 +4,18 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QAbstractTextDocumentLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
 #include <filesystem>
 
 #include "core/saved_game.h"
+#include "ui/Unit2.h"
+#include "ui/desktop.h"
 #include "ui/game_timer.h"
 #include "ui/help_window.h"
 #include "ui/label.h"
@@ -62,6 +68,50 @@ void Reach(StartedWindow& w, Moment moment)
         Answer(form);
         break;
     }
+}
+
+// The ways a running clock is paused: the four top menus, the about window,
+// and a close that did not happen.
+enum class PauseWay { GameMenu, OwnQuestionMenu, MusicMenu, HelpMenu, AboutWindow, FailedClose };
+
+void Pause(StartedWindow& w, TForm2& about, PauseWay way)
+{
+    TForm1& form = *w.form;
+    switch (way) {
+    case PauseWay::GameMenu:
+        OpenMenu(form.N9);
+        break;
+    case PauseWay::OwnQuestionMenu:
+        OpenMenu(form.N3);
+        break;
+    case PauseWay::MusicMenu:
+        OpenMenu(form.BGM1);
+        break;
+    case PauseWay::HelpMenu:
+        OpenMenu(form.Help2);
+        break;
+    case PauseWay::AboutWindow:
+        form.AttachAboutWindow(&about);
+        QTimer::singleShot(0, &about, [&about] { about.close(); });
+        form.About2->action()->trigger();
+        break;
+    case PauseWay::FailedClose:
+        w.audio->failClose = true;
+        QVERIFY(!form.close());
+        w.audio->failClose = false;
+        break;
+    }
+}
+
+// Where the element with this anchor starts in the browser's document, or -1.
+int AnchorTop(const QTextBrowser& browser, const QString& anchor)
+{
+    const QTextDocument* document = browser.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor))
+                return int(document->documentLayout()->blockBoundingRect(block).top());
+    return -1;
 }
 
 }  // namespace
@@ -344,6 +394,105 @@ private slots:
         QCOMPARE(form.State.QuestionNo, 1);
     }
 
+    void enterOnAPausedCelebrationOnlyStartsANewGame_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("key");
+        const std::pair<const char*, PauseWay> ways[] = {
+            {"game menu", PauseWay::GameMenu},   {"own-question menu", PauseWay::OwnQuestionMenu},
+            {"music menu", PauseWay::MusicMenu}, {"help menu", PauseWay::HelpMenu},
+            {"about window", PauseWay::AboutWindow}, {"failed close", PauseWay::FailedClose}};
+        for (const auto& [name, way] : ways) {
+            QTest::addRow("%s, Enter", name) << int(way) << int(Qt::Key_Return);
+            QTest::addRow("%s, keypad Enter", name) << int(way) << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterOnAPausedCelebrationOnlyStartsANewGame()
+    {
+        QFETCH(int, way);
+        QFETCH(int, key);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        TForm2 about(&form);
+        Reach(w, Moment::GameClear);
+        form.Timer1Timer();
+        Pause(w, about, PauseWay(way));
+        QVERIFY(!form.Timer1->enabled());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        w.sound.clear();
+        // The key that starts the new game goes no further than the window.
+        int keysAtTheButton = 0;
+        struct KeySpy : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                *count += event->type() == QEvent::KeyPress;
+                return false;
+            }
+        } spy;
+        spy.count = &keysAtTheButton;
+        form.BitBtnSaikai->installEventFilter(&spy);
+
+        QTest::keyClick(form.focusWidget(), Qt::Key(key));
+        QCOMPARE(keysAtTheButton, 0);
+        QVERIFY(!form.State.WaitingForEnter && !form.State.Celebrating);
+        QCOMPARE(form.State.QuestionNo, 0);
+        QVERIFY(form.BitBtnSaikai->isHidden());
+        QVERIFY(form.BitBtnStart->isEnabled());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(form.LblQ->text().isEmpty());
+
+        // Let the real clock run for several of the celebration's ticks: the
+        // fresh screen must stay still and silent.
+        const QString points = form.LblScore->text();
+        const int top = form.LblQ->y();
+        GameTimer::SetFrozenForTests(false);
+        QTest::qWait(6 * 50);
+        GameTimer::SetFrozenForTests(true);
+        QVERIFY(!form.Timer1->enabled());
+        QCOMPARE(form.LblScore->text(), points);
+        QCOMPARE(form.LblQ->y(), top);
+        QVERIFY(form.LblQ->text().isEmpty());
+        QVERIFY(!form.LblClear->isVisible() || form.LblClear->text().isEmpty());
+        QVERIFY2(w.sound.filter(QStringLiteral("cue ")).isEmpty(), qPrintable(w.sound.join(", ")));
+    }
+
+    void aHiddenOrDisabledButtonTakesNoKey()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment::DuringFirst);
+        QSignalSpy resumes(form.BitBtnSaikai, &QPushButton::clicked);
+        QSignalSpy starts(form.BitBtnStart, &QPushButton::clicked);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QTest::keyClick(form.BitBtnSaikai, key);  // hidden
+            QTest::keyClick(form.BitBtnStart, key);   // disabled while the question runs
+        }
+        QCOMPARE(resumes.count(), 0);
+        QCOMPARE(starts.count(), 0);
+        QCOMPARE(form.State.QuestionNo, 1);
+    }
+
+    void resumingOnlyResumesAPausedGame()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Reach(w, Moment::AfterFirst);
+        form.BitBtnSaikaiClick();  // between questions: nothing is paused
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(form.BitBtnSaikai->isHidden());
+
+        form.BitBtnStart->click();
+        OpenMenu(form.N9);
+        form.N10->action()->trigger();  // the prompt is cancelled: still paused
+        QVERIFY(!form.BitBtnSaikai->isHidden());
+        form.BitBtnSaikaiClick();
+        QVERIFY(form.Timer1->enabled());
+        QVERIFY(form.BitBtnSaikai->isHidden());
+    }
+
     void otherKeysAndEnterDuringAGameDoNothing()
     {
         StartedWindow w;
@@ -399,10 +548,40 @@ private slots:
         const QString text = help.browser()->toPlainText();
         for (const char* topic : {"遊び方", "得点", "ブロックとレベル", "mondai.txt", "前回の続きから", "BGM"})
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
-        help.browser()->scrollToAnchor(QStringLiteral("context-6"));  // the anchors are there
+        // Each numbered section is there, and opening at it brings it to the top.
+        QScrollBar* scroll = help.browser()->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        for (int context : {6, 1, 4}) {
+            help.ShowFile(QStringLiteral(HELP_FILE), context);
+            const int top = AnchorTop(*help.browser(), QStringLiteral("context-%1").arg(context));
+            QVERIFY2(top >= 0, qPrintable(QStringLiteral("context-%1").arg(context)));
+            QVERIFY(std::abs(scroll->value() - std::min(top, scroll->maximum())) <= 2);
+        }
 
         help.ShowFile(QStringLiteral("/nowhere/コトバマゼッチャ.hlp"), 1);
         QVERIFY(help.browser()->toPlainText().contains(QStringLiteral("/nowhere/コトバマゼッチャ.hlp")));
+    }
+
+    void theHelpWindowOpensWhollyOnTheScreen()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        const QRect available = form.screen()->availableGeometry();
+        // Right of the game there is no room on this screen for the help.
+        form.move(available.right() - form.frameGeometry().width() - 100, available.top() + 40);
+        SystemDesktop desktop;
+        desktop.ShowHelp(&form, QStringLiteral(HELP_FILE), 1);
+        QWidget* help = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("HelpWindow"))
+                help = window;
+        QVERIFY(help && help->isVisible());
+        QVERIFY2(available.contains(help->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(help->frameGeometry().x())
+                                .arg(help->frameGeometry().y())
+                                .arg(help->frameGeometry().width())
+                                .arg(help->frameGeometry().height())));
     }
 
     void altAndALetterOpenATopMenu()

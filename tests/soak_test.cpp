@@ -103,10 +103,13 @@ private:
         ++(form_->State.Celebrating ? clearedGames_ : lostGames_);
         for (int tick = 0; tick < Below(4) && form_->State.Celebrating; ++tick)
             Event([&] { form_->Timer1Timer(); });
+        // The Enter below then reaches the resume button that has the focus.
+        if (form_->State.Celebrating && Chance(2))
+            Event([&] { emit Pick<MenuItem*>({form_->N9, form_->N3, form_->BGM1, form_->Help2})->menu()->aboutToShow(); });
         if (Chance(5))
             RewriteOwnQuestions();
         Event([&] {
-            QTest::keyClick(form_->focusWidget() ? form_->focusWidget() : form_.get(), Qt::Key_Return);
+            QTest::keyClick(form_->focusWidget() ? form_->focusWidget() : form_.get(), Pick({Qt::Key_Return, Qt::Key_Enter}));
             BeginGame(0);
         });
     }

@@ -85,12 +85,20 @@ public:
     void Open() override
     {
         Note(QStringLiteral("open"));
+        if (onOpen)
+            onOpen();
         open_ = false;
         if (!kotoba::FileExists(file_))
             throw kotoba::GameError("ファイル \"" + file_ + "\" を開けません。");
         open_ = true;
     }
-    void Close() override { Note(QStringLiteral("close")), open_ = false; }
+    void Close() override
+    {
+        Note(QStringLiteral("close"));
+        if (failClose)
+            throw kotoba::GameError("音楽を閉じられません。");
+        open_ = false;
+    }
     bool IsOpen() const override { return open_; }
     void Play() override { Note(QStringLiteral("play")); }
     void Stop() override { Note(QStringLiteral("stop")); }
@@ -101,6 +109,8 @@ public:
 
     long position = 0;
     long length = 1000;
+    bool failClose = false;  // a close that fails keeps the window open
+    std::function<void()> onOpen;  // sees the window as it is when the music opens
 
 private:
     void Note(const QString& call) { *calls_ << call; }

@@ -944,6 +944,10 @@ void TForm1::ShowPause()
 
 void TForm1::BitBtnSaikaiClick()
 {
+    // Only a paused game resumes: a click that arrives after a new game has
+    // taken the pause away must not start the clock on an empty screen.
+    if (Timer1->enabled() || !Paused())
+        return;
     Timer1->setEnabled(true);
     BitBtnSaikai->hide();
     LblQ->show();
@@ -1021,17 +1025,25 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // to its parents: the window looks at it once, at its first stop.
         QWidget* receiver = focusWidget() ? focusWidget() : this;
         if (watched == receiver) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            RunHandler(this, [&] { FormKeyDown(key->key(), key->modifiers()); });
+            auto* keyEvent = static_cast<QKeyEvent*>(event);
+            int key = keyEvent->key();
+            RunHandler(this, [&] { FormKeyDown(key, keyEvent->modifiers()); });
+            // A key the window has acted on goes no further: the Enter that
+            // started a new game must not also press what had the focus.
+            if (key == 0) {
+                keyEvent->accept();
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers)
+void TForm1::FormKeyDown(int& key, Qt::KeyboardModifiers)
 {
     if (!State.WaitingForEnter || (key != Qt::Key_Return && key != Qt::Key_Enter))
         return;
+    key = 0;
     StartOver();
     if (P1->checked())
         RestartMusic();

@@ -135,7 +135,8 @@ public:
     void C1Click();
     void Help1Click();
     void FormCloseQuery(bool& CanClose);
-    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // Sets `key` to 0 when the window has acted on it, so it goes no further.
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
     void Timer2Timer();
     void P1Click();
     void S1Click();
