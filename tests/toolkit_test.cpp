@@ -10,6 +10,7 @@
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/game_timer.h"
+#include "ui/help_window.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
@@ -248,13 +249,53 @@ private slots:
         QVERIFY(box.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
     }
 
+    void fileDialogFilterInQtsForm_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("qtFilter");
+        QTest::newRow("the game's, shown once") << "Midiファイル(*.mid)|*.mid" << "Midiファイル(*.mid)";
+        QTest::newRow("spaced description") << "Midiファイル (*.mid)|*.mid" << "Midiファイル (*.mid)";
+        QTest::newRow("bare descriptions") << "音楽|*.mid;*.midi|すべて|*" << "音楽 (*.mid *.midi);;すべて (*)";
+        QTest::newRow("description naming other patterns") << "曲(*.mid)|*.midi" << "曲(*.mid) (*.midi)";
+    }
+
     void fileDialogFilterInQtsForm()
     {
+        QFETCH(QString, filter);
+        QFETCH(QString, qtFilter);
         FileOpenDialog dialog(nullptr, QStringLiteral("d"));
-        dialog.filter = QStringLiteral("Midiファイル(*.mid)|*.mid");
-        QCOMPARE(dialog.qtFilter(), QStringLiteral("Midiファイル(*.mid) (*.mid)"));
-        dialog.filter = QStringLiteral("音楽|*.mid;*.midi|すべて|*");
-        QCOMPARE(dialog.qtFilter(), QStringLiteral("音楽 (*.mid *.midi);;すべて (*)"));
+        dialog.filter = filter;
+        QCOMPARE(dialog.qtFilter(), qtFilter);
+    }
+
+    void helpWindowPlace_data()
+    {
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QSize>("help");
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("placed");
+        const QRect wide(0, 0, 1920, 1040);
+        const QRect small(0, 0, 1024, 740);
+        QTest::newRow("fits to the right") << QRect(100, 100, 419, 440) << QSize(564, 650) << wide
+                                           << QRect(527, 100, 564, 650);
+        QTest::newRow("fits to the left") << QRect(600, 50, 419, 440) << QSize(564, 650) << small
+                                          << QRect(28, 50, 564, 650);
+        QTest::newRow("fits nowhere beside: moved onto the screen")
+            << QRect(200, 100, 419, 440) << QSize(564, 650) << small << QRect(460, 90, 564, 650);
+        QTest::newRow("taller than the screen: shrunk to it")
+            << QRect(200, 100, 419, 440) << QSize(564, 900) << small << QRect(460, 0, 564, 740);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 419, 440) << QSize(564, 650)
+                                                    << QRect(1920, 0, 1024, 740) << QRect(2347, 0, 564, 650);
+    }
+
+    void helpWindowPlace()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, help);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, placed);
+        QCOMPARE(FrameBeside(owner, help, screen), placed);
+        QVERIFY(screen.contains(placed));
     }
 };
 

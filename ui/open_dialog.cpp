@@ -15,7 +15,13 @@ QString FileOpenDialog::qtFilter() const
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString inParentheses = QLatin1Char('(') + patterns + QLatin1Char(')');
+        // Qt takes the patterns from the last parentheses of an entry: a
+        // description that already ends with them is shown as it is.
+        if (parts[i].endsWith(inParentheses))
+            entries << parts[i];
+        else
+            entries << parts[i] + QLatin1Char(' ') + inParentheses;
     }
     return entries.join(QStringLiteral(";;"));
 }
