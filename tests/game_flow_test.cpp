@@ -112,6 +112,37 @@ private slots:
         QVERIFY(w.errors.isEmpty());
     }
 
+    void theMusicNoteIsOnScreenWhileTheMusicOpens()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        // Paints of the title label, with what it showed then.
+        QStringList painted;
+        struct PaintSpy : QObject {
+            GameLabel* label;
+            QStringList* painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    *painted << label->text();
+                return false;
+            }
+        } spy;
+        spy.label = form.LblTitle;
+        spy.painted = &painted;
+        form.LblTitle->installEventFilter(&spy);
+        QString shownAtOpen;
+        QStringList paintedAtOpen;
+        w.audio->onOpen = [&] {
+            shownAtOpen = form.LblTitle->isVisible() ? form.LblTitle->text() : QString();
+            paintedAtOpen = painted;
+        };
+        RunTitle(form);
+        QCOMPARE(shownAtOpen, QStringLiteral("ＢＧＭ読み込み中..."));
+        QVERIFY(paintedAtOpen.contains(QStringLiteral("ＢＧＭ読み込み中...")));
+        QVERIFY(form.LblTitle->isHidden());
+    }
+
     void ownQuestionsUnlockTheirMenuAtTheEndOfTheTitle()
     {
         StartedWindow w([](const TestDir& dir) { dir.write("mondai.txt", "あいう\n"); });
@@ -318,8 +349,14 @@ private slots:
         QTest::newRow("question 10") << 9 << QList<int>{3000, 4000, 5000};
         QTest::newRow("question 11") << 10 << QList<int>{2500, 3500, 4500};
         QTest::newRow("question 21") << 20 << QList<int>{2000, 3000, 4000};
+        QTest::newRow("question 30") << 29 << QList<int>{2000, 3000, 4000};
         QTest::newRow("question 31") << 30 << QList<int>{1500, 2500, 3500};
+        QTest::newRow("question 40") << 39 << QList<int>{1500, 2500, 3500};
+        QTest::newRow("question 41") << 40 << QList<int>{1000, 2000, 3000};
         QTest::newRow("question 50") << 49 << QList<int>{1000, 2000, 3000};
+        // Past the last question the interval is left as it was.
+        QTest::newRow("50 before") << 50 << QList<int>{-1, -1, -1};
+        QTest::newRow("60 before") << 60 << QList<int>{-1, -1, -1};
     }
 
     void tickIntervals()
@@ -330,9 +367,36 @@ private slots:
             StartedWindow w;
             RunTitle(*w.form);
             w.form->TrackBar1->setValue(displayTime);
+            w.form->Timer1->setInterval(1234);  // what a question past the last keeps
+            const int previous = w.form->Timer1->interval();
             StartQuestion(*w.form, before, 0);
-            QCOMPARE(w.form->Timer1->interval(), intervals[displayTime]);
+            QCOMPARE(w.form->Timer1->interval(), intervals[displayTime] < 0 ? previous : intervals[displayTime]);
         }
+    }
+
+    void anAnswerTypedDuringAPauseStopsTheShuffling()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, 0, 0);
+        Tick(form, 2);
+        emit form.N9->menu()->aboutToShow();
+        form.EditAns->setText(AnswerOf(form));  // a paused question takes no answer
+        form.BitBtnSaikai->click();
+        QCOMPARE(form.State.Score, 0);
+        // With the answer in the box the text still falls, but no longer changes.
+        const QString shown = form.LblQ->text();
+        const int draws = w.draws;
+        for (int tick = 1; tick <= 3; ++tick) {
+            Tick(form);
+            QCOMPARE(form.LblQ->text(), shown);
+            QCOMPARE(form.LblQ->y(), 90 + 25 * tick);
+        }
+        QCOMPARE(w.draws, draws);
+        form.EditAns->setText({});
+        Tick(form);
+        QVERIFY(w.draws > draws);
     }
 
     void theTrackBarBetweenQuestionsOnlyRepricesThePoints()
@@ -597,8 +661,13 @@ private slots:
         clear.form->EditAns->setText(AnswerOf(*clear.form));
         Tick(*clear.form, 3);
         shot = Screen(*clear.form, "celebration");
-        QVERIFY(PixelsOf(*clear.form, shot, clear.form->LblClear->geometry(), Qt::cyan) > 0 ||
-                clear.form->LblClear->isHidden());
+        // A new record: its text blinks, on for even ticks and off for odd ones.
+        QVERIFY(clear.form->LblClear->isHidden());
+        QVERIFY(PixelsOf(*clear.form, shot, clear.form->LblClear->geometry(), Qt::cyan) < 20);
+        Tick(*clear.form);
+        shot = Screen(*clear.form, "celebration-record");
+        QCOMPARE(clear.form->LblClear->text(), QStringLiteral("新記録達成！"));
+        QVERIFY(PixelsOf(*clear.form, shot, clear.form->LblClear->geometry(), Qt::cyan) > 300);
     }
 
     void theLevelIsFixedFromTheFirstQuestion()

@@ -44,6 +44,23 @@ TEST(Shuffler, GivesTheOrdersOfTheDrawsUnderScriptedDraws)
     }
 }
 
+TEST(Shuffler, BarsExactlyTheTwelveKanaFromTheLead)
+{
+    // ん, を and the small ゃ ゅ ょ っ in both scripts; their neighbours in
+    // the kana blocks (よ, ゔ, ゑ, small ぁ, ー…) may lead.
+    const std::u16string barred = u"んンをヲょョゅュゃャっッ";
+    for (char16_t c = 0x3041; c <= 0x30FF; ++c) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_EQ(IsNoLeadChar(c), barred.find(c) != std::u16string::npos);
+    }
+    for (char16_t c : barred) {
+        // A draw that puts the barred kana first is mended.
+        const std::u16string answer = std::u16string(u"あい") + c;
+        ScriptedRandom random({2});
+        EXPECT_EQ(ShuffleAnswer(answer, random, [] {}), std::u16string(u"あ") + c + u"い");
+    }
+}
+
 TEST(Shuffler, FixSkipsAMoveThatGivesTheAnswerBack)
 {
     // Moving い to the front would rebuild the answer; う is taken instead.
