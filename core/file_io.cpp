@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -59,6 +62,88 @@ private:
     int fd_;
 };
 
+// Writes all of `bytes`; 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        written += static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+// The file a chain of symbolic links ends at, or `path` itself. A link's
+// relative target is taken from the link's own folder, as the system does.
+std::string FollowLinks(const std::string& path)
+{
+    std::string target = path;
+    // The system's own limit: a longer chain is a loop.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0)
+            Fail("に書き込めません。", path, errno);
+        link.resize(static_cast<std::size_t>(length));
+        const auto slash = target.rfind('/');
+        if (link.starts_with('/') || slash == std::string::npos)
+            target = link;
+        else
+            target = target.substr(0, slash + 1) + link;
+    }
+    Fail("に書き込めません。", path, ELOOP);
+}
+
+// Opens a new file beside `target` under a name nobody else has taken; the
+// system applies the umask to `mode` as for any new file. Returns the
+// descriptor, or -1 with errno set.
+int CreateBeside(const std::string& target, mode_t mode, std::string& name)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::uint64_t counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t mix = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                            (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++counter * 0x9E3779B97F4A7C15ULL);
+        name = target + ".";
+        for (int i = 0; i < 6; ++i) {
+            name += kLetters[mix % (sizeof kLetters - 1)];
+            mix /= sizeof kLetters - 1;
+        }
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The file as an in-place save leaves it: emptied, then the bytes. Takes
+// over `fd`, which is open for writing.
+void WriteInPlace(int fd, const std::string& path, std::string_view bytes, bool regular)
+{
+    FileDescriptor file(fd);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        Fail("に書き込めません。", path, errno);
+    if (regular && ::ftruncate(file.get(), 0) != 0)
+        Fail("に書き込めません。", path, errno);
+    if (const int error = WriteAll(file.get(), bytes); error != 0)
+        Fail("に書き込めません。", path, error);
+    // Devices and pipes have nothing to flush to disk.
+    if (regular && ::fsync(file.get()) != 0)
+        Fail("に書き込めません。", path, errno);
+    if (::close(file.release()) != 0)
+        Fail("に書き込めません。", path, errno);
+}
+
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path, std::size_t limit)
@@ -85,27 +170,70 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes)
 {
-    std::string temporary = path + ".XXXXXX";
-    FileDescriptor file(::mkstemp(temporary.data()));
-    if (file.get() < 0)
-        Fail("を作成できません。", path, errno);
-    ::fchmod(file.get(), 0644);
+    // A player who keeps the file elsewhere and links to it expects that
+    // file to change, and the link to stay.
+    const std::string target = FollowLinks(path);
+
+    // What an in-place write would be refused (a read-only file, a folder in
+    // the file's place) is refused here too: the rename below could replace
+    // a file the player has made read-only, as long as its folder is writable.
+    FileDescriptor old(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat oldInfo {};
+    if (old.get() < 0) {
+        if (errno != ENOENT)
+            Fail("に書き込めません。", path, errno);
+    } else if (::fstat(old.get(), &oldInfo) != 0) {
+        Fail("に書き込めません。", path, errno);
+    } else if (!S_ISREG(oldInfo.st_mode)) {
+        // A device or a pipe (a link to /dev/null, say) takes the bytes;
+        // replacing it would put a plain file in its place.
+        WriteInPlace(old.release(), path, bytes, false);
+        return;
+    }
+    const bool exists = old.get() >= 0;
+
+    // A new file is made as creat would make it; a replacement starts private
+    // and takes the old file's owner and mode before anyone can see it.
+    std::string temporary;
+    FileDescriptor file(CreateBeside(target, exists ? 0600 : 0666, temporary));
+    if (file.get() < 0) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM)) {
+            // The file may be written but its folder not: the file itself is
+            // all there is to write to.
+            WriteInPlace(old.release(), path, bytes, true);
+            return;
+        }
+        Fail("を作成できません。", path, error);
+    }
 
     const auto discard = [&](int error) {
         ::close(file.release());
         ::unlink(temporary.c_str());
         Fail("に書き込めません。", path, error);
     };
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(file.get(), bytes.data() + written, bytes.size() - written);
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
+    if (exists) {
+        struct stat made {};
+        if (::fstat(file.get(), &made) != 0)
             discard(errno);
+        if (made.st_uid != oldInfo.st_uid || made.st_gid != oldInfo.st_gid) {
+            if (::fchown(file.get(), oldInfo.st_uid, oldInfo.st_gid) != 0) {
+                if (errno != EPERM)
+                    discard(errno);
+                // A file shared with others (say, through its group) must not
+                // become ours alone: it keeps its owner by being written in place.
+                ::close(file.release());
+                ::unlink(temporary.c_str());
+                WriteInPlace(old.release(), path, bytes, true);
+                return;
+            }
         }
-        written += static_cast<std::size_t>(put);
+        if (::fchmod(file.get(), oldInfo.st_mode & 07777) != 0)
+            discard(errno);
     }
+    const int written = WriteAll(file.get(), bytes);
+    if (written != 0)
+        discard(written);
     if (::fsync(file.get()) != 0)
         discard(errno);
     if (::close(file.release()) != 0) {
@@ -113,7 +241,7 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
         ::unlink(temporary.c_str());
         Fail("に書き込めません。", path, error);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
         Fail("を作成できません。", path, error);

@@ -1,0 +1,326 @@
+// Saving record.dat and data/record.txt with the player's own permissions:
+// what the player has locked stays locked, modes and owners stay, links
+// stay links.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "as_player.h"
+#include "core/errors.h"
+#include "core/saved_game.h"
+#include "media/music_path_file.h"
+#include "test_dir.h"
+
+namespace kotoba {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOldBytes = "the player's old bytes";
+
+struct Writer {
+    const char* file;  // under the game folder
+    std::function<void(const std::string&)> write;
+    std::string bytes;  // what the file holds after the write
+};
+
+const Writer& SavedGameWriter()
+{
+    static const Writer writer{
+        "record.dat", [](const std::string& path) { WriteSavedGameFile(path, {1234, 2500, 17, 1, -1}); },
+        std::string("\xD2\x04\x00\x00\xC4\x09\x00\x00\x11\x00\x00\x00\x01\x00\x00\x00\xFF\xFF\xFF\xFF", 20)};
+    return writer;
+}
+
+const Writer& MusicPathWriter()
+{
+    static const Writer writer{"data/record.txt",
+                               [](const std::string& path) { WriteMusicPathFile(path, "/曲/新しい.mid"); },
+                               "/曲/新しい.mid\r\n"};
+    return writer;
+}
+
+const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter()};
+
+// A game folder with its data folder, both the player's.
+struct GameFolder {
+    TestDir dir;
+    GameFolder()
+    {
+        fs::create_directories(dir.file("data"));
+        GiveToPlayer(dir.dir());
+        GiveToPlayer(dir.file("data"));
+    }
+    // Every path under the folder, links not followed: a temporary file
+    // left behind, or a file made in the wrong place, shows up here.
+    std::set<std::string> Listing() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.dir()))
+            names.insert(entry.path().string().substr(dir.dir().size()));
+        return names;
+    }
+    // A file of the player's with old bytes and `mode`.
+    void PlantFile(const std::string& name, mode_t mode) const
+    {
+        dir.write(name, kOldBytes);
+        GiveToPlayer(dir.file(name));
+        ::chmod(dir.file(name).c_str(), mode);
+    }
+    void PlantFolder(const std::string& name) const
+    {
+        fs::create_directories(dir.file(name));
+        GiveToPlayer(dir.file(name));
+    }
+    void Link(const std::string& name, const std::string& to) const
+    {
+        fs::create_symlink(to, dir.file(name));
+        GiveToPlayer(dir.file(name));
+    }
+};
+
+std::string Octal(mode_t mode)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
+
+// The permission bits, as ls would show them in octal.
+std::string ModeOf(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "no file";
+    return Octal(info.st_mode & 07777);
+}
+
+std::string ParentOf(const std::string& relative)
+{
+    const std::string parent = fs::path(relative).parent_path().string();
+    return parent.empty() ? "" : parent + "/";
+}
+
+TEST(SavingAsThePlayer, FollowsTheFilesPermissions)
+{
+    struct Case {
+        const char* what;
+        bool exists;
+        mode_t fileMode;
+        mode_t folderMode;
+        mode_t umask;
+        bool saves;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"a read-only file in a writable folder", true, 0444, 0755, 022, false, 0444},
+        {"a writable file in a read-only folder", true, 0644, 0555, 022, true, 0644},
+        {"a private file", true, 0600, 0755, 022, true, 0600},
+        {"a file its group may read", true, 0640, 0755, 022, true, 0640},
+        {"a file its group may write, under a strict umask", true, 0664, 0755, 077, true, 0664},
+        {"a new file under umask 022", false, 0, 0755, 022, true, 0644},
+        {"a new file under umask 027", false, 0, 0755, 027, true, 0640},
+        {"a new file under umask 002", false, 0, 0755, 002, true, 0664},
+        {"a new file in a read-only folder", false, 0, 0555, 022, false, 0},
+    };
+    for (const Writer* writer : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer->file) + ": " + c.what);
+            GameFolder game;
+            const std::string path = game.dir.file(writer->file);
+            const std::string folder = game.dir.file(ParentOf(writer->file));
+            if (c.exists)
+                game.PlantFile(writer->file, c.fileMode);
+            ::chmod(folder.c_str(), c.folderMode);
+            const auto before = game.Listing();
+
+            const PlayerOutcome outcome = RunAsPlayer(c.umask, [&] { writer->write(path); });
+            ::chmod(folder.c_str(), 0755);
+
+            ASSERT_EQ(outcome.problem, "");
+            EXPECT_EQ(outcome.done, c.saves) << outcome.error;
+            auto expectedListing = before;
+            if (c.saves) {
+                EXPECT_EQ(game.dir.read(writer->file), writer->bytes);
+                expectedListing.insert(writer->file);
+            } else {
+                EXPECT_NE(outcome.error.find("\"" + path + "\""), std::string::npos) << outcome.error;
+                if (c.exists) {
+                    EXPECT_EQ(game.dir.read(writer->file), kOldBytes);
+                }
+            }
+            if (c.exists || c.saves) {
+                EXPECT_EQ(ModeOf(path), Octal(c.modeAfter));
+            }
+            EXPECT_EQ(game.Listing(), expectedListing);
+        }
+    }
+}
+
+TEST(SavingAsThePlayer, WritesThroughLinksAndKeepsThem)
+{
+    // Paths below are relative to the folder of the file the game writes.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // the file's own link first
+        std::string target;
+        mode_t targetMode;  // 0: no such file before the save
+        bool lockedFolder;  // the target's folder may not be written
+        bool saves;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"a relative link", {{"", "saves/real"}}, "saves/real", 0640, false, true, 0640},
+        {"an absolute link", {{"", "/"}}, "saves/real", 0600, false, true, 0600},
+        {"a chain whose second link is relative to its own folder",
+         {{"", "saves/next"}, {"saves/next", "../other/real"}},
+         "other/real",
+         0644,
+         false,
+         true,
+         0644},
+        {"a link to a file not made yet", {{"", "saves/real"}}, "saves/real", 0, false, true, 0644},
+        {"a link into a folder that may not be written", {{"", "saves/real"}}, "saves/real", 0660, true, true, 0660},
+        {"a link to a read-only file", {{"", "saves/real"}}, "saves/real", 0444, false, false, 0444},
+    };
+    for (const Writer* writer : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer->file) + ": " + c.what);
+            GameFolder game;
+            const std::string base = ParentOf(writer->file);
+            const std::string path = game.dir.file(writer->file);
+            const std::string target = game.dir.file(base + c.target);
+            game.PlantFolder(base + "saves");
+            game.PlantFolder(base + "other");
+            if (c.targetMode != 0)
+                game.PlantFile(base + c.target, c.targetMode);
+            std::vector<std::pair<std::string, std::string>> links;
+            for (const auto& [from, to] : c.links) {
+                // "/" stands for the target's absolute path.
+                links.emplace_back(from.empty() ? writer->file : base + from, to == "/" ? target : to);
+                game.Link(links.back().first, links.back().second);
+            }
+            const std::string targetFolder = fs::path(target).parent_path().string();
+            if (c.lockedFolder)
+                ::chmod(targetFolder.c_str(), 0555);
+            const auto before = game.Listing();
+
+            const PlayerOutcome outcome = RunAsPlayer(022, [&] { writer->write(path); });
+            ::chmod(targetFolder.c_str(), 0755);
+
+            ASSERT_EQ(outcome.problem, "");
+            EXPECT_EQ(outcome.done, c.saves) << outcome.error;
+            for (const auto& [from, to] : links) {
+                if (fs::is_symlink(game.dir.file(from)))
+                    EXPECT_EQ(fs::read_symlink(game.dir.file(from)).string(), to);
+                else
+                    ADD_FAILURE() << from << " is no longer a link";
+            }
+            auto expectedListing = before;
+            if (c.saves) {
+                EXPECT_EQ(game.dir.read(base + c.target), writer->bytes);
+                expectedListing.insert(base + c.target);
+            } else {
+                EXPECT_NE(outcome.error.find("\"" + path + "\""), std::string::npos) << outcome.error;
+                EXPECT_EQ(game.dir.read(base + c.target), kOldBytes);
+            }
+            EXPECT_EQ(ModeOf(target), Octal(c.modeAfter));
+            EXPECT_EQ(game.Listing(), expectedListing);
+        }
+    }
+}
+
+TEST(SavingAsThePlayer, AFileKeepsItsOwner)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root can make a file that belongs to another user";
+    for (const Writer* writer : kWriters) {
+        SCOPED_TRACE(writer->file);
+        GameFolder game;
+        const std::string path = game.dir.file(writer->file);
+        struct stat info {};
+
+        // Root saving into the player's game leaves the file the player's.
+        game.PlantFile(writer->file, 0640);
+        writer->write(path);
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kPlayerUid);
+        EXPECT_EQ(info.st_gid, kPlayerGid);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+        EXPECT_EQ(game.dir.read(writer->file), writer->bytes);
+
+        // A file root shares with the player's group stays root's when the
+        // player saves: it cannot be handed over, so it is written in place.
+        game.dir.write(writer->file, kOldBytes);
+        ASSERT_EQ(::chown(path.c_str(), 0, kPlayerGid), 0);
+        ::chmod(path.c_str(), 0660);
+        const auto before = game.Listing();
+        const PlayerOutcome outcome = RunAsPlayer(022, [&] { writer->write(path); });
+        ASSERT_EQ(outcome.problem, "");
+        EXPECT_TRUE(outcome.done) << outcome.error;
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u);
+        EXPECT_EQ(info.st_gid, kPlayerGid);
+        EXPECT_EQ(info.st_mode & 07777, 0660u);
+        EXPECT_EQ(game.dir.read(writer->file), writer->bytes);
+        EXPECT_EQ(game.Listing(), before);
+    }
+}
+
+TEST(SavingAsThePlayer, ALinkToAPipeIsWrittenNotReplaced)
+{
+    // The same holds for a link to /dev/null, which a player may use to keep
+    // nothing; a pipe shows what was written.
+    for (const Writer* writer : kWriters) {
+        SCOPED_TRACE(writer->file);
+        GameFolder game;
+        const std::string pipe = game.dir.file("pipe");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        fs::create_symlink(pipe, game.dir.file(writer->file));
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+
+        writer->write(game.dir.file(writer->file));
+
+        std::string got(256, '\0');
+        const ssize_t length = ::read(reader, got.data(), got.size());
+        ::close(reader);
+        got.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+        EXPECT_EQ(got, writer->bytes);
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+        EXPECT_TRUE(fs::is_symlink(game.dir.file(writer->file)));
+    }
+}
+
+TEST(SavingAsThePlayer, ALoopOfLinksFailsNamingTheFile)
+{
+    for (const Writer* writer : kWriters) {
+        SCOPED_TRACE(writer->file);
+        GameFolder game;
+        const std::string base = ParentOf(writer->file);
+        game.Link(base + "other", fs::path(writer->file).filename().string());
+        game.Link(writer->file, "other");
+        const auto before = game.Listing();
+        try {
+            writer->write(game.dir.file(writer->file));
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const GameError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + game.dir.file(writer->file) + "\""), std::string::npos)
+                << error.what();
+        }
+        EXPECT_TRUE(fs::is_symlink(game.dir.file(writer->file)));
+        EXPECT_EQ(game.Listing(), before);
+    }
+}
+
+}  // namespace
+}  // namespace kotoba
