@@ -44,7 +44,11 @@ FluidMusic::FluidMusic(int sampleRate, std::string soundFont) : soundFont_(std::
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
     // Only the samples a tune uses are loaded: a fraction of the memory.
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setnum(settings_, "synth.gain", 0.5);
+    // The default tune then plays at about -25.5 dBFS RMS with its loudest
+    // strokes near -5.7 dBFS, a little under the cues, which peak low enough
+    // to sound over it without clipping. Much more and a busy tune of the
+    // player's own clips on its own.
+    fluid_settings_setnum(settings_, "synth.gain", 0.57);
     synth_ = new_fluid_synth(settings_);
 }
 

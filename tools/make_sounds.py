@@ -234,60 +234,65 @@ def compose_tune(path):
     conductor.meta(0, 0x58, bytes([4, 2, 24, 8]))   # 4/4
     conductor.meta(0, 0x59, bytes([2, 0]))          # two sharps, tonic D
 
+    # The parts play at the dynamics of an ordinary General MIDI file, channel
+    # volumes near the top and the melody struck at about 110, so that the
+    # game's one synthesizer gain suits this tune and a tune the player
+    # chooses alike.  The pads and the bass sit a few dB under the koto and
+    # fill the bars where it rests.
     koto = Track("Koto")
-    setup(koto, CH_KOTO, KOTO, 112, 56, 60)
-    melody(koto, CH_KOTO, KOTO_A, 0, rng, 88, 0.96)
-    melody(koto, CH_KOTO, KOTO_A2, 4, rng, 86, 0.96)
-    melody(koto, CH_KOTO, KOTO_A3, 12, rng, 88, 0.96)
+    setup(koto, CH_KOTO, KOTO, 124, 56, 60)
+    melody(koto, CH_KOTO, KOTO_A, 0, rng, 110, 0.96)
+    melody(koto, CH_KOTO, KOTO_A2, 4, rng, 108, 0.96)
+    melody(koto, CH_KOTO, KOTO_A3, 12, rng, 110, 0.96)
 
     shaku = Track("Shakuhachi")
-    setup(shaku, CH_SHAKU, SHAKUHACHI, 92, 72, 70)
-    melody(shaku, CH_SHAKU, SHAKU_B, 8, rng, 84, 0.97, swell=True)
+    setup(shaku, CH_SHAKU, SHAKUHACHI, 110, 72, 70)
+    melody(shaku, CH_SHAKU, SHAKU_B, 8, rng, 104, 0.97, swell=True)
     shaku.control(BAR * 12, CH_SHAKU, 11, 127)
 
     ripple = Track("Koto chords")
-    setup(ripple, CH_RIPPLE, KOTO, 78, 40, 60)
+    setup(ripple, CH_RIPPLE, KOTO, 95, 40, 60)
     for i, pattern in enumerate(RIPPLE):
         for j, key in enumerate(pattern):
-            vel = (54 if j % 2 == 0 else 44) + rng.randint(-3, 3)
+            vel = (68 if j % 2 == 0 else 56) + rng.randint(-3, 3)
             ripple.note((8 + i) * BAR + j * E8, E8 * 2, CH_RIPPLE, key, vel)
 
     strings = Track("Strings")
-    setup(strings, CH_STR, STRINGS, 66, 80, 80, 30)
+    setup(strings, CH_STR, STRINGS, 90, 80, 80, 30)
     bass = Track("Bass")
-    setup(bass, CH_BASS, BASS, 88, 64, 40)
+    setup(bass, CH_BASS, BASS, 105, 64, 40)
     for bar, chords in enumerate(HARMONY):
         span = BAR // len(chords)
         for k, (root, voicing) in enumerate(chords):
             start = bar * BAR + k * span
             for key in voicing:
-                strings.note(start, span, CH_STR, key, 48 + rng.randint(-2, 2))
+                strings.note(start, span, CH_STR, key, 68 + rng.randint(-2, 2))
             if len(chords) == 1:
-                bass.note(start, 3 * PPQ - 20, CH_BASS, root, 74)
+                bass.note(start, 3 * PPQ - 20, CH_BASS, root, 92)
                 fifth = root + 7
-                bass.note(start + 3 * PPQ, PPQ - 20, CH_BASS, fifth, 62)
+                bass.note(start + 3 * PPQ, PPQ - 20, CH_BASS, fifth, 78)
             else:
-                bass.note(start, span - 20, CH_BASS, root, 72)
+                bass.note(start, span - 20, CH_BASS, root, 90)
 
     drums = Track("Percussion")
     setup(drums, CH_DRUMS, None, 80, 64, 50)
     for bar in range(BARS):
         t = bar * BAR
         if bar in (0, 8):
-            drums.note(t, 60, CH_DRUMS, OPEN_TRIANGLE, 34)
+            drums.note(t, 60, CH_DRUMS, OPEN_TRIANGLE, 42)
         if 8 <= bar < 12:
             # lighter under the shakuhachi: wood blocks only
-            drums.note(t + 2 * PPQ, 60, CH_DRUMS, LOW_WOOD, 34)
-            drums.note(t + 3 * PPQ + E8, 60, CH_DRUMS, HI_WOOD, 24)
+            drums.note(t + 2 * PPQ, 60, CH_DRUMS, LOW_WOOD, 42)
+            drums.note(t + 3 * PPQ + E8, 60, CH_DRUMS, HI_WOOD, 30)
             continue
-        drums.note(t, 120, CH_DRUMS, LOW_FLOOR_TOM, 58)
-        drums.note(t + 2 * PPQ, 60, CH_DRUMS, LOW_WOOD, 36)
+        drums.note(t, 120, CH_DRUMS, LOW_FLOOR_TOM, 72)
+        drums.note(t + 2 * PPQ, 60, CH_DRUMS, LOW_WOOD, 45)
         if bar in (7, 15):
             # a small taiko turn into the next section
-            drums.note(t + 3 * PPQ, 120, CH_DRUMS, LOW_TOM, 40)
-            drums.note(t + 3 * PPQ + E8, 120, CH_DRUMS, LOW_FLOOR_TOM, 48)
+            drums.note(t + 3 * PPQ, 120, CH_DRUMS, LOW_TOM, 50)
+            drums.note(t + 3 * PPQ + E8, 120, CH_DRUMS, LOW_FLOOR_TOM, 60)
         else:
-            drums.note(t + 3 * PPQ + E8, 60, CH_DRUMS, HI_WOOD, 26)
+            drums.note(t + 3 * PPQ + E8, 60, CH_DRUMS, HI_WOOD, 32)
 
     write_midi(path, [conductor, koto, shaku, ripple, strings, bass, drums],
                PPQ, BARS * BAR)
@@ -336,8 +341,21 @@ def reverb(buf, wet, seconds_tail=0.6):
     return [a + wet * b for a, b in zip(src, out)]
 
 
-def finish(buf, fade_in=0.002, fade_out=0.03, peak_db=-1.0):
-    """Trim the silent end, fade both ends and normalise to the given peak."""
+# How loud the cues are.  The game's synthesizer plays the default tune at
+# about -25.5 dBFS RMS, its loudest koto strokes reaching about -5.7 dBFS.  The
+# cues sit some 5 dB above the music, loud enough to be noticed and no louder,
+# and peak low enough that a cue landing on the music's loudest stroke still
+# stays under full scale: the mix never clips.
+CUE_RMS_DB = -20.0
+CUE_PEAK_DB = -6.6
+
+
+def finish(buf, fade_in=0.002, fade_out=0.03):
+    """Trim the silent end, fade both ends and bring the cue to the cues'
+    loudness, measured as RMS over the whole cue: a steady buzz and a
+    decaying chime of the same RMS sound about as loud, where the same peak
+    would make the buzz much the louder.  The peak is kept under its ceiling
+    even where that leaves the cue a little quieter."""
     last = len(buf)
     while last > 0 and abs(buf[last - 1]) < 1e-5:
         last -= 1
@@ -349,7 +367,8 @@ def finish(buf, fade_in=0.002, fade_out=0.03, peak_db=-1.0):
     for i in range(min(n_out, len(buf))):
         buf[-1 - i] *= math.sin(0.5 * math.pi * i / n_out) ** 2
     peak = max(abs(s) for s in buf) or 1.0
-    scale = 10 ** (peak_db / 20.0) / peak
+    rms = math.sqrt(sum(s * s for s in buf) / len(buf)) or 1.0
+    scale = min(10 ** (CUE_RMS_DB / 20.0) / rms, 10 ** (CUE_PEAK_DB / 20.0) / peak)
     return [s * scale for s in buf]
 
 
@@ -418,8 +437,7 @@ def make_buzzer(path):
             env = math.cos(0.5 * math.pi * (i - (n - release)) / release) ** 2
         env *= 1.0 - 0.12 * (i / n)  # sags a little
         out[i] *= env
-    # A steady buzz sounds louder than a decaying chime at the same peak.
-    write_wav(path, finish(out, 0.002, 0.01, peak_db=-7.0))
+    write_wav(path, finish(out, 0.002, 0.01))
 
 
 def brass(freq, seconds, level=1.0, vibrato=False, seed=0):
