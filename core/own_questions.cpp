@@ -40,23 +40,68 @@ bool IsAcceptableQuestion(std::u16string_view question)
 {
     if (question.size() < kShortestQuestion || question.size() > kLongestQuestion)
         return false;
+    // The shuffler moves single UTF-16 units: it would split a character
+    // beyond the BMP (an emoji, a rare kanji) into two broken halves.
+    if (std::any_of(question.begin(), question.end(), [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }))
+        return false;
     return std::adjacent_find(question.begin(), question.end(), std::not_equal_to<>()) != question.end();
 }
+
+namespace {
+
+bool IsAscii(std::string_view line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The encoding of an own-question file is decided once for the whole file,
+// by its lines that hold a byte outside ASCII: a line that is valid UTF-8
+// counts for UTF-8, a line that is valid code page 932 and not UTF-8 counts
+// for code page 932, and a line that is neither does not count. The file is
+// code page 932 only when that side has more lines; on a tie it is UTF-8.
+//
+// Valid UTF-8 weighs more because it is hard to come by by chance: Japanese
+// code page 932 text is almost never valid UTF-8 (its lead bytes 81-9F are
+// UTF-8 continuation bytes), while UTF-8 kana and kanji often happen to be
+// valid, garbled, code page 932. So a Windows file stays code page 932 even
+// when a line of half-width katakana reads as Latin letters in UTF-8, and a
+// Linux file stays UTF-8 when a line of another encoding (a "café" in
+// Latin-1) has slipped in: that one line is skipped, not the whole file
+// garbled. Every line is then read in the file's encoding alone; a line
+// that does not decode in it is skipped.
+bool IsUtf8File(std::string_view text, const Cp932Decoder& cp932)
+{
+    std::size_t utf8Lines = 0;
+    std::size_t cp932Lines = 0;
+    ForEachLine(text, [&](std::string_view line) {
+        if (IsAscii(line))
+            return;
+        if (IsUtf8(line))
+            ++utf8Lines;
+        else if (cp932.Decodes(line))
+            ++cp932Lines;
+    });
+    return utf8Lines >= cp932Lines;
+}
+
+}  // namespace
 
 std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes)
 {
     std::string_view text(bytes);
     text = text.substr(0, text.find('\0'));
-    const bool utf8 = LooksLikeUtf8(text);
+    const Cp932Decoder cp932;
+    const bool utf8 = IsUtf8File(text, cp932);
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (utf8 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         text.remove_prefix(kByteOrderMark.size());
 
-    const Cp932Decoder cp932;
     std::vector<std::u16string> questions;
     ForEachLine(text, [&](std::string_view line) {
-        // Longer lines can never be accepted: spare the decoding.
-        if (line.size() > kLongestQuestion * 4)
+        // No UTF-16 unit takes more than three bytes (a four-byte UTF-8
+        // character makes two units), so a longer line can never be
+        // accepted: spare the decoding.
+        if (line.size() > kLongestQuestion * 3)
             return;
         std::optional<std::u16string> question = utf8 ? DecodeUtf8(line) : cp932.Decode(line);
         if (question && IsAcceptableQuestion(*question))
