@@ -111,6 +111,9 @@ TEST(OwnQuestionFile, ReadsAMixedFileInTheEncodingMostOfItsLinesAreIn)
     };
     const std::string aiuSjis = "\x82\xA0\x82\xA2\x82\xA4";            // あいう
     const std::string hahifuheho = "\x82\xCD\x82\xD0\x82\xD3\x82\xD6\x82\xD9";  // はひふへほ
+    std::string longSjis;  // 31 あ, more than any question
+    for (int i = 0; i < 31; ++i)
+        longSjis += "\x82\xA0";
     const Case cases[] = {
         {"a stray Latin-1 line in UTF-8 is skipped",
          "いそがばまわれ\nはなよりだんご\nたまにきず\ncaf\xE9\nすめばみやこ\nぬかにくぎ\nうどのたいぼく\nえにかいたもち\n",
@@ -124,6 +127,7 @@ TEST(OwnQuestionFile, ReadsAMixedFileInTheEncodingMostOfItsLinesAreIn)
         // ことわざ in UTF-8 is valid, garbled, code page 932 too
         {"a tie goes to UTF-8", "ことわざ\r\n" + aiuSjis + "\r\n", {u"ことわざ"}},
         {"lines of neither encoding do not count", "caf\xE9\n\xE0 la carte\nかきく\n", {u"かきく"}},
+        {"lines too long for a question count", longSjis + "\r\nかきく\r\n" + aiuSjis + "\r\n", {u"あいう"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OwnQuestionsFromFile(c.bytes), c.questions) << c.what;
