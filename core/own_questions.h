@@ -19,13 +19,14 @@ inline constexpr std::size_t kLongestQuestion = 20;
 std::vector<std::string_view> SplitLines(std::string_view text);
 void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& line);
 
-// 3 to 20 UTF-16 units, not all the same. Nothing is trimmed.
+// 3 to 20 UTF-16 units, not all the same, and no character beyond the BMP
+// (no surrogate). Nothing is trimmed.
 bool IsAcceptableQuestion(std::u16string_view question);
 
-// The acceptable questions of an own-question file, in file order. A file
-// that is UTF-8 (with a non-ASCII byte) is read as UTF-8 without its
-// byte-order mark, any other as code page 932; a line that does not decode
-// is skipped.
+// The acceptable questions of an own-question file, in file order. The
+// whole file is read as UTF-8 (without its byte-order mark) or as code page
+// 932, whichever its non-ASCII lines speak for; a line that does not decode
+// in that encoding is skipped.
 std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes);
 
 // Puts the own questions behind the built-in ones, when there is at least

@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -60,29 +59,49 @@ Cp932Decoder::Cp932Decoder() : table_([]() -> const std::u16string& {
 {
 }
 
+namespace {
+
+// Walks code page 932: bytes 81-9F and E0-FC lead a pair, every other byte
+// (ASCII and the half-width katakana A1-DF among them) is a character of its
+// own. Calls `unit` for every UTF-16 unit; false at the first fault.
+template <class Unit>
+bool WalkCp932(const std::u16string& table, std::string_view bytes, Unit&& unit)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        char16_t code;
+        if (b == 0) {
+            code = 0;  // never in a line: the text ends at its first zero byte
+        } else if (IsLeadByte(b)) {
+            if (i + 1 == bytes.size())
+                return false;
+            code = table[b * 256u + static_cast<unsigned char>(bytes[++i])];
+            if (code == 0)
+                return false;
+        } else {
+            code = table[b];
+            if (code == 0)
+                return false;
+        }
+        unit(code);
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::u16string> Cp932Decoder::Decode(std::string_view bytes) const
 {
     std::u16string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        char16_t unit;
-        if (b == 0) {
-            unit = 0;  // never in a line: the text ends at its first zero byte
-        } else if (IsLeadByte(b)) {
-            if (i + 1 == bytes.size())
-                return std::nullopt;
-            unit = table_[b * 256u + static_cast<unsigned char>(bytes[++i])];
-            if (unit == 0)
-                return std::nullopt;
-        } else {
-            unit = table_[b];
-            if (unit == 0)
-                return std::nullopt;
-        }
-        text.push_back(unit);
-    }
+    if (!WalkCp932(table_, bytes, [&](char16_t unit) { text.push_back(unit); }))
+        return std::nullopt;
     return text;
+}
+
+bool Cp932Decoder::Decodes(std::string_view bytes) const
+{
+    return WalkCp932(table_, bytes, [](char16_t) {});
 }
 
 namespace {
@@ -151,11 +170,9 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
     return text;
 }
 
-bool LooksLikeUtf8(std::string_view bytes)
+bool IsUtf8(std::string_view bytes)
 {
-    const bool anyNonAscii =
-        std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return anyNonAscii && WalkUtf8(bytes, [](char16_t) {});
+    return WalkUtf8(bytes, [](char16_t) {});
 }
 
 }  // namespace kotoba

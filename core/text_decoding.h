@@ -14,6 +14,8 @@ public:
     Cp932Decoder();
     // Empty when the bytes are not valid code page 932.
     std::optional<std::u16string> Decode(std::string_view bytes) const;
+    // Whether Decode would give text, without building it.
+    bool Decodes(std::string_view bytes) const;
 
 private:
     const std::u16string& table_;  // by byte, or by lead byte * 256 + trail byte; 0 where invalid
@@ -22,8 +24,7 @@ private:
 // Strict UTF-8 to UTF-16: no overlong forms, no surrogates, nothing past U+10FFFF.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
 
-// Valid UTF-8 holding at least one byte outside ASCII: what a Linux text
-// editor saves, as opposed to code page 932 from a Windows machine.
-bool LooksLikeUtf8(std::string_view bytes);
+// Whether DecodeUtf8 would give text, without building it.
+bool IsUtf8(std::string_view bytes);
 
 }  // namespace kotoba

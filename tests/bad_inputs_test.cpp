@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("binary noise") << 3 << -1;
         QTest::newRow("only undecodable bytes") << 4 << 0;
         QTest::newRow("a folder") << 5 << 0;
+        QTest::newRow("UTF-8 with a Latin-1 line and an emoji") << 6 << 7;
     }
 
     void ownQuestionFiles()
@@ -213,6 +214,10 @@ private slots:
             }
             case 5:
                 std::filesystem::create_directories(dir.file("mondai.txt/inside"));
+                break;
+            case 6:
+                dir.write("mondai.txt", "いそがばまわれ\nはなよりだんご\nたまにきず\ncaf\xE9\nすめばみやこ\n"
+                                        "えがお😀です\nぬかにくぎ\nうどのたいぼく\nえにかいたもち\n");
                 break;
             }
         };

@@ -84,6 +84,50 @@ TEST(OwnQuestionFile, ReadsWindowsAndLinuxText)
         {"ASCII only", "abc\r\nC:\\x\r\n", {u"abc", u"C:\\x"}},
         {"nothing after the zero byte", aiuSjis + std::string("\r\n\0", 3) + aiuSjis, {u"あいう"}},
         {"blank and short lines only", "\r\n\r\n  \r\nab\r\n", {}},
+        // ｺﾄﾊﾞﾏｾﾞｯﾁｬ, ﾃｽﾄのもんだい, ｢ﾊﾟﾝ｣｡ (A1 and DF, the ends of the range)
+        {"half-width katakana are single bytes in code page 932",
+         "\xBA\xC4\xCA\xDE\xCF\xBE\xDE\xAF\xC1\xAC\r\n" + aiuSjis +
+             "\r\n\xC3\xBD\xC4\x82\xCC\x82\xE0\x82\xF1\x82\xBE\x82\xA2\r\n\xA2\xCA\xDF\xDD\xA3\xA1\r\n",
+         {u"ｺﾄﾊﾞﾏｾﾞｯﾁｬ", u"あいう", u"ﾃｽﾄのもんだい", u"｢ﾊﾟﾝ｣｡"}},
+        {"trailing spaces and tabs stay, in code page 932",
+         "ab \r\nabc\t\r\n" + aiuSjis + "  \r\n" + aiuSjis + "\x81\x40\r\n",
+         {u"ab ", u"abc\t", u"あいう  ", u"あいう\u3000"}},
+        {"trailing spaces and tabs stay, in UTF-8", "かき \nかきく\t\t\n", {u"かき ", u"かきく\t\t"}},
+        {"UTF-8 lines of 20 and 21 three-byte characters",
+         "あいうえおかきくけこさしすせそたちつてと\nあいうえおかきくけこさしすせそたちつてとな\n",
+         {u"あいうえおかきくけこさしすせそたちつてと"}},
+        {"characters beyond the BMP cannot be shuffled", "あい😀う\n𠮷野家\nかきく\n", {u"かきく"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OwnQuestionsFromFile(c.bytes), c.questions) << c.what;
+}
+
+TEST(OwnQuestionFile, ReadsAMixedFileInTheEncodingMostOfItsLinesAreIn)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::u16string> questions;
+    };
+    const std::string aiuSjis = "\x82\xA0\x82\xA2\x82\xA4";            // あいう
+    const std::string hahifuheho = "\x82\xCD\x82\xD0\x82\xD3\x82\xD6\x82\xD9";  // はひふへほ
+    std::string longSjis;  // 31 あ, more than any question
+    for (int i = 0; i < 31; ++i)
+        longSjis += "\x82\xA0";
+    const Case cases[] = {
+        {"a stray Latin-1 line in UTF-8 is skipped",
+         "いそがばまわれ\nはなよりだんご\nたまにきず\ncaf\xE9\nすめばみやこ\nぬかにくぎ\nうどのたいぼく\nえにかいたもち\n",
+         {u"いそがばまわれ", u"はなよりだんご", u"たまにきず", u"すめばみやこ", u"ぬかにくぎ", u"うどのたいぼく",
+          u"えにかいたもち"}},
+        {"a stray UTF-8 line in code page 932 is skipped", aiuSjis + "\r\nかきく\r\n" + hahifuheho + "\r\n",
+         {u"あいう", u"はひふへほ"}},
+        // ﾄｯﾄｯﾄｯ is also įįį in UTF-8
+        {"code page 932 with a line that is also valid UTF-8",
+         aiuSjis + "\r\n\xC4\xAF\xC4\xAF\xC4\xAF\r\n" + hahifuheho + "\r\n", {u"あいう", u"ﾄｯﾄｯﾄｯ", u"はひふへほ"}},
+        // ことわざ in UTF-8 is valid, garbled, code page 932 too
+        {"a tie goes to UTF-8", "ことわざ\r\n" + aiuSjis + "\r\n", {u"ことわざ"}},
+        {"lines of neither encoding do not count", "caf\xE9\n\xE0 la carte\nかきく\n", {u"かきく"}},
+        {"lines too long for a question count", longSjis + "\r\nかきく\r\n" + aiuSjis + "\r\n", {u"あいう"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OwnQuestionsFromFile(c.bytes), c.questions) << c.what;
