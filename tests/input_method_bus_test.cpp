@@ -16,8 +16,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "ui/app_setup.h"
 #include "ui/input_method_switch.h"
@@ -172,8 +174,8 @@ private:
     int* requests_;
 };
 
-// The game's window as the program makes it, with the input method of its
-// own choosing, at the end of the title and active.
+// The game's window as the program makes it, its input method included,
+// shown and made the active window.
 struct GameWindow {
     GameWindow()
     {
@@ -190,6 +192,26 @@ struct GameWindow {
     QStringList errors;
     QStringList sound;
     std::unique_ptr<TForm1> form;
+};
+
+// The longest the event loop went without turning while it runs: what the
+// player would feel as the game standing still.
+class LoopStalls {
+public:
+    LoopStalls()
+    {
+        QObject::connect(&turns_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.restart());
+        });
+        clock_.start();
+        turns_.start(0);
+    }
+    qint64 LongestMs() const { return std::max(longest_, clock_.elapsed()); }
+
+private:
+    QTimer turns_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
 };
 
 QStringList ConnectionsOn(const QDBusConnection& connection)
@@ -232,23 +254,24 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(ConnectionsOn(fcitx5), before);  // the start and the title never touch the bus
 
-        QElapsedTimer clock;
-        clock.start();
+        std::optional<LoopStalls> stalls(std::in_place);
         form.BitBtnStart->click();
         QTRY_COMPARE(standIn.activations, 1);
-        const qint64 firstMs = clock.elapsed();
+        const qint64 firstMs = stalls->LongestMs();
         QCOMPARE(ConnectionsOn(fcitx5).size(), before.size() + 1);
 
         // A pause and its end give the entry the focus again.
         form.PauseRound();
-        clock.restart();
+        stalls.emplace();
         form.BitBtnSaikai->click();
         QTRY_COMPARE(standIn.activations, 2);
-        const qint64 againMs = clock.elapsed();
+        const qint64 againMs = stalls->LongestMs();
         QCOMPARE(g.errors, QStringList{});
-        qInfo("focus to activation: first %lld ms (connecting included), then %lld ms", firstMs, againMs);
+        qInfo("longest stop of the event loop until fcitx5 is asked: first focus %lld ms (connecting "
+              "and the question's start included), then %lld ms",
+              firstMs, againMs);
         // The stand-in answers from this thread: a request that waited for the
-        // answer would hold the game for the bus's whole timeout (25 s).
+        // answer would stop the game for the bus's whole timeout (25 s).
         QVERIFY2(firstMs < 1000, qPrintable(QString::number(firstMs)));
 
         fcitx5.unregisterService(QStringLiteral("org.fcitx.Fcitx5"));
@@ -280,11 +303,10 @@ private slots:
         RunTitle(form);
 
         CapturedOutput output(g.dir.file("stderr"));
-        QElapsedTimer clock;
-        clock.start();
+        LoopStalls stalls;
         form.BitBtnStart->click();
         QTRY_COMPARE(requests, 1);
-        const qint64 ms = clock.elapsed();
+        const qint64 ms = stalls.LongestMs();
         // Time for the bus's answer, and for a wrongly started fcitx5 to show.
         QTest::qWait(300);
         const QString printed = output.Stop();
@@ -292,7 +314,9 @@ private slots:
         QCOMPARE(printed, QString());
         QVERIFY(!bus->startedFcitx5());
         QCOMPARE(g.errors, QStringList{});
-        qInfo("focus to request: %lld ms (connecting included)", ms);
+        qInfo("longest stop of the event loop until the request: %lld ms (connecting and the question's "
+              "start included)",
+              ms);
         QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
         QDBusConnection::disconnectFromBus(name);
     }
