@@ -14,6 +14,7 @@
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/error_box.h"
+#include "ui/input_method_switch.h"
 #include "ui/open_dialog.h"
 #include "core/errors.h"
 #include "core/paths.h"
@@ -133,6 +134,16 @@ private:
     QStringList* requests_;
 };
 
+// Counts the requests to switch the input method on.
+class RecordingInputMethod : public InputMethodSwitch {
+public:
+    explicit RecordingInputMethod(int* requests) : requests_(requests) {}
+    void SwitchOn() override { ++*requests_; }
+
+private:
+    int* requests_;
+};
+
 // A main window started from a folder of its own, with scripted chance and
 // dialogs and its errors collected.
 struct StartedWindow {
@@ -157,6 +168,7 @@ struct StartedWindow {
             form->SetAudio(std::move(recording));
         }
         form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop));
+        form->SetInputMethodSwitch(std::make_unique<RecordingInputMethod>(&inputMethodRequests));
         form->show();
     }
     ~StartedWindow() { SetErrorBoxSink(nullptr); }
@@ -178,6 +190,7 @@ struct StartedWindow {
     std::deque<Dialogs::Answer> answers;
     int draws = 0;
     int reseeds = 0;
+    int inputMethodRequests = 0;  // asked to switch the desktop's input method on
     std::unique_ptr<TForm1> form;
 };
 

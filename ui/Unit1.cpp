@@ -33,6 +33,7 @@
 #include "ui/fonts.h"
 #include "ui/game_button.h"
 #include "ui/game_timer.h"
+#include "ui/input_method_switch.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
@@ -149,6 +150,11 @@ void TForm1::SetAudio(std::unique_ptr<kotoba::Audio> audio)
     audio_ = std::move(audio);
 }
 
+void TForm1::SetInputMethodSwitch(std::unique_ptr<InputMethodSwitch> inputMethod)
+{
+    entryInputMethod_->SetSwitch(std::move(inputMethod));
+}
+
 void TForm1::AttachAboutWindow(TForm2* form2)
 {
     Form2 = form2;
@@ -256,6 +262,7 @@ void TForm1::CreateControls(QWidget* client)
     SetColors(EditAns, C::Blue, &C::Silver);
     EditAns->setAttribute(Qt::WA_InputMethodEnabled, true);
     EditAns->setEnabled(false);
+    entryInputMethod_ = new InputMethodAtFocus(EditAns, std::make_unique<Fcitx5Switch>());
 
     BitBtnStart = new GameButton(QStringLiteral("GO"), client);
     BitBtnStart->setObjectName(QStringLiteral("BitBtnStart"));

@@ -20,6 +20,8 @@ class Dialogs;
 class FileOpenDialog;
 class GameLabel;
 class GameTimer;
+class InputMethodAtFocus;
+class InputMethodSwitch;
 class MenuItem;
 class PictureBox;
 class QLineEdit;
@@ -113,6 +115,9 @@ public:
     void SetDesktop(std::unique_ptr<Desktop> desktop);
     // The sound device, made when the music first starts unless set before.
     void SetAudio(std::unique_ptr<kotoba::Audio> audio);
+    // The desktop's input method, switched on when the entry box takes the
+    // focus; by default fcitx5 over the session bus. Tests record the requests.
+    void SetInputMethodSwitch(std::unique_ptr<InputMethodSwitch> inputMethod);
     // The about window, made by the program's entry after this window.
     void AttachAboutWindow(TForm2* form2);
     TForm2* Form2 = nullptr;
@@ -209,6 +214,7 @@ private:
     // The sound and its instruments, loading while the title runs.
     std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
     kotoba::OwnQuestionLoader ownQuestions_;
+    InputMethodAtFocus* entryInputMethod_ = nullptr;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.
