@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(form2.Label1->font().pixelSize(), 24);
         QVERIFY(form2.Label1->font().bold() && form2.Label1->font().italic());
         QCOMPARE(form2.ImageRogo->geometry(), QRect(88, 50, 200, 40));
-        QCOMPARE(form2.ImageRogo->picture().size(), QSize(200, 40));
+        QCOMPARE(form2.ImageRogo->pictureSize(), QSize(200, 40));
         QCOMPARE(form2.Label2->text(), QStringLiteral("https://example.org/kotoba"));
         QCOMPARE(form2.Label2->pos(), QPoint(56, 100));
         QCOMPARE(form2.Label2->textColor(), QColor(128, 0, 128));

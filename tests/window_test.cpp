@@ -227,15 +227,31 @@ private slots:
         QCOMPARE(form.ImageHaikei->fit(), PictureBox::Fit::Stretch);
         QCOMPARE(form.ImageSeikai->fit(), PictureBox::Fit::ScaleDownToFit);
         QCOMPARE(form.ImageRogo->fit(), PictureBox::Fit::OwnSize);
-        QCOMPARE(form.ImageRogo->picture().size(), QSize(200, 40));
+        QCOMPARE(form.ImageRogo->pictureSize(), QSize(200, 40));
         const QSize letterSizes[] = {{46, 44}, {44, 44}, {46, 45}, {41, 44}, {42, 42},
                                      {37, 44}, {42, 44}, {42, 45}, {46, 43}, {47, 45}};
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(form.LetterImages[i]->picture().size(), letterSizes[i]);
-        QCOMPARE(form.ImageHaikei->picture().size(), QSize(321, 326));
-        QCOMPARE(form.ImageGameOver->picture().size(), QSize(450, 63));
-        QCOMPARE(form.ImageSeikai->picture().size(), QSize(150, 52));
+            QCOMPARE(form.LetterImages[i]->pictureSize(), letterSizes[i]);
+        QCOMPARE(form.ImageHaikei->pictureSize(), QSize(321, 326));
+        QCOMPARE(form.ImageGameOver->pictureSize(), QSize(450, 63));
+        QCOMPARE(form.ImageSeikai->pictureSize(), QSize(150, 52));
         QCOMPARE(QApplication::windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    }
+
+    // The desktop's menus and launchers take the icon from the theme's
+    // folders, one picture for each size.
+    void desktopIconsInTheirSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+    void desktopIconsInTheirSizes()
+    {
+        QFETCH(int, size);
+        const QImage icon(QStringLiteral(ICONS_DIR "/hicolor/%1x%1/apps/kotobamazeccha.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QVERIFY(icon.hasAlphaChannel());
     }
 
     void menuAtLoad_data()

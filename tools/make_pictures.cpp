@@ -1,7 +1,8 @@
-// make_pictures: draws every picture the game shows and writes them as PNG
-// files into the directory given on the command line.
+// make_pictures: draws every picture the game shows, at its own size and at
+// twice that size, into the pictures directory, and the desktop icons in
+// their sizes into the icons directory.
 //
-//   make_pictures <output-directory>
+//   make_pictures <pictures-directory> [<icons-directory>]
 //
 // All pictures are painted from scratch with QtGui.  Noise and texture use
 // fixed seeds, so two runs give byte-identical files.  Most pictures are
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -547,12 +549,12 @@ void laceNet(QPainter &p, const QRectF &area, double cell, const QColor &thread)
     p.drawPath(net);
 }
 
-QImage makeBackground()
+QImage makeBackground(int scale)
 {
     const int W = 321;
     const int H = 326;
     const int margin = 16;     // room for the fold displacement
-    const int ss = 3;          // lace is drawn at three times the size
+    const int ss = 3 * scale;  // lace is drawn at three times the output size
 
     // 1. The lace as a flat sheet of threads, with transparency.
     const QColor thread(200, 220, 255);
@@ -615,7 +617,7 @@ QImage makeBackground()
 
     // 3. Compose: cloth ground under the lace, both lit by the folds.
     const QColor base(38, 72, 156);
-    QImage out(W, H, QImage::Format_RGB32);
+    QImage out(W * scale, H * scale, QImage::Format_RGB32);
     const int lw = lace.width();
     const int lh = lace.height();
     auto sampleLace = [&](double x, double y) {
@@ -650,9 +652,14 @@ QImage makeBackground()
     };
 
     Rng grain(4242);
-    for (int y = 0; y < H; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < W; ++x) {
+    for (int oy = 0; oy < out.height(); ++oy) {
+        QRgb *row = reinterpret_cast<QRgb *>(out.scanLine(oy));
+        // A pixel of the plain picture is the cloth at its whole-number
+        // point; the pixels of the larger one are taken at their centres
+        // around it, so both sizes show the same cloth in the same place.
+        const double y = (oy + 0.5) / scale - 0.5;
+        for (int ox = 0; ox < out.width(); ++ox) {
+            const double x = (ox + 0.5) / scale - 0.5;
             const double h = height(x, y);
             const double e = 0.75;
             const double gx = (height(x + e, y) - height(x - e, y)) / (2 * e);
@@ -681,7 +688,7 @@ QImage makeBackground()
             r = r * (1.0 - l[3]) + l[0] * ts;
             g = g * (1.0 - l[3]) + l[1] * ts;
             b = b * (1.0 - l[3]) + l[2] * ts;
-            row[x] = qRgb(int(std::lround(clamp01(r) * 255)), int(std::lround(clamp01(g) * 255)),
+            row[ox] = qRgb(int(std::lround(clamp01(r) * 255)), int(std::lround(clamp01(g) * 255)),
                           int(std::lround(clamp01(b) * 255)));
         }
     }
@@ -692,11 +699,11 @@ QImage makeBackground()
 // gameover.png
 // ---------------------------------------------------------------------------
 
-QImage makeGameOver()
+QImage makeGameOver(int scale)
 {
     const int W = 450;
     const int H = 63;
-    const int ss = 4;
+    const int ss = 4 * scale;
     QImage big = newCanvas(W * ss, H * ss);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
@@ -738,18 +745,18 @@ QImage makeGameOver()
                         W - 8.0 - s.depth.x() - 2.0 * inset, H - 5.5 - s.depth.y() - 2.0 * inset);
     paintExtruded(p, big, fitPath(glyphs, target, 0.6, 1.2), s);
     p.end();
-    return opaque(reduce(big, W, H));
+    return opaque(reduce(big, W * scale, H * scale));
 }
 
 // ---------------------------------------------------------------------------
 // seikai.png: 正解！！ in pink with yellow edges, transparent around
 // ---------------------------------------------------------------------------
 
-QImage makeSeikai()
+QImage makeSeikai(int scale)
 {
     const int W = 150;
     const int H = 52;
-    const int ss = 4;
+    const int ss = 4 * scale;
 
     QFont f(QStringLiteral("IPAGothic"));
     f.setPixelSize(200);
@@ -813,19 +820,18 @@ QImage makeSeikai()
     p.restore();
     p.end();
 
-    QImage out = reduce(big, W, H).convertToFormat(QImage::Format_ARGB32);
-    return out;
+    return reduce(big, W * scale, H * scale).convertToFormat(QImage::Format_ARGB32);
 }
 
 // ---------------------------------------------------------------------------
 // rogo.png: credit banner on orange-brown marble
 // ---------------------------------------------------------------------------
 
-QImage makeRogo()
+QImage makeRogo(int scale)
 {
     const int W = 200;
     const int H = 40;
-    const int ss = 4;
+    const int ss = 4 * scale;
     QImage big(W * ss, H * ss, QImage::Format_ARGB32_Premultiplied);
 
     // Marble: sine veins bent by turbulence, mapped through a warm ramp.
@@ -882,7 +888,7 @@ QImage makeRogo()
         hp.setBrush(QColor(50, 20, 5, 200));
         hp.drawPath(text.translated(0.5, 0.7));
         hp.end();
-        blur(halo, 2 * ss / 2);
+        blur(halo, ss);
         p.save();
         p.resetTransform();
         p.drawImage(0, 0, halo);
@@ -898,7 +904,7 @@ QImage makeRogo()
     p.setBrush(blue);
     p.drawPath(text);
     p.end();
-    return opaque(reduce(big, W, H));
+    return opaque(reduce(big, W * scale, H * scale));
 }
 
 // ---------------------------------------------------------------------------
@@ -907,10 +913,10 @@ QImage makeRogo()
 
 // Every tile is designed on a 40 x 40 grid (the size the game shows it at)
 // and squeezed into its own pixel size, so the set looks the same on screen.
-QImage makeLetterTile(const QString &text, int W, int H)
+QImage makeLetterTile(const QString &text, int W, int H, int scale)
 {
     const double D = 40.0;
-    const int ss = 6;
+    const int ss = 6 * scale;
     QImage big = newCanvas(W * ss, H * ss);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
@@ -956,7 +962,7 @@ QImage makeLetterTile(const QString &text, int W, int H)
                         D - 2.8 - s.depth.y() - 2.0 * inset);
     paintExtruded(p, big, fitPath(glyphs, target, 0.8, 1.35), s);
     p.end();
-    return opaque(reduce(big, W, H));
+    return opaque(reduce(big, W * scale, H * scale));
 }
 
 // ---------------------------------------------------------------------------
@@ -991,39 +997,50 @@ void brushStroke(QPainter &p, const QPainterPath &spine, double width, const QBr
     }
 }
 
-QImage makeIcon()
+// The kana こ in two strokes on the icon's 32 x 32 design grid.  The upper
+// one runs right, rising a little, and flicks down to the left; the lower
+// one drops, then sweeps right.
+struct Stroke {
+    QPainterPath spine;
+    double width;
+    double liftAt;
+};
+
+std::array<Stroke, 2> koStrokes()
 {
-    const int S = 32;
-    const int ss = 8;
-    const double D = 32.0;
-    QImage big = newCanvas(S * ss, S * ss);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(ss, ss);
-
-    // Yellow paper with a darker frame so the icon stands out on any panel.
-    p.fillRect(QRectF(0, 0, D, D), QColor(228, 165, 30));
-    p.fillRect(QRectF(1, 1, D - 2, D - 2), QColor(255, 222, 60));
-
-    // The kana こ in two strokes.  The upper one runs right, rising a little,
-    // and flicks down to the left; the lower one drops, then sweeps right.
     QPainterPath upper(QPointF(7.0, 9.8));
     upper.cubicTo(QPointF(11.5, 9.0), QPointF(17.5, 7.6), QPointF(23.5, 6.8));
     upper.cubicTo(QPointF(25.0, 6.8), QPointF(24.0, 9.0), QPointF(20.5, 13.0));
     QPainterPath lower(QPointF(8.8, 16.5));
     lower.cubicTo(QPointF(5.8, 20.5), QPointF(6.2, 25.2), QPointF(13.0, 25.4));
     lower.cubicTo(QPointF(17.0, 25.5), QPointF(21.5, 25.0), QPointF(27.0, 23.0));
+    return {Stroke{upper, 5.0, 0.72}, Stroke{lower, 5.2, 0.62}};
+}
 
-    const QColor ink(30, 70, 190);
-    const QColor shadowInk(15, 40, 130);
-    struct Stroke {
-        QPainterPath spine;
-        double width;
-        double liftAt;
-    };
-    for (const Stroke &st : {Stroke{upper, 5.0, 0.72}, Stroke{lower, 5.2, 0.62}}) {
-        brushStroke(p, st.spine.translated(0.5, 0.6), st.width, shadowInk, st.liftAt);
-        brushStroke(p, st.spine, st.width, ink, st.liftAt);
+const QColor kPaper(255, 222, 60);
+const QColor kFrame(228, 165, 30);
+const QColor kInk(30, 70, 190);
+const QColor kShadowInk(15, 40, 130);
+
+// The program's own icon, 32 x 32 in 16 colours (64 x 64 for screens at
+// twice the density).
+QImage makeIcon(int scale)
+{
+    const int S = 32 * scale;
+    const int ss = 8;
+    const double D = 32.0;
+    QImage big = newCanvas(S * ss, S * ss);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ss * scale, ss * scale);
+
+    // Yellow paper with a darker frame so the icon stands out on any panel.
+    p.fillRect(QRectF(0, 0, D, D), kFrame);
+    p.fillRect(QRectF(1, 1, D - 2, D - 2), kPaper);
+
+    for (const Stroke &st : koStrokes()) {
+        brushStroke(p, st.spine.translated(0.5, 0.6), st.width, kShadowInk, st.liftAt);
+        brushStroke(p, st.spine, st.width, kInk, st.liftAt);
     }
     p.end();
 
@@ -1035,10 +1052,10 @@ QImage makeIcon()
         return qRgb(int(lerp(qRed(a), qRed(b), t)), int(lerp(qGreen(a), qGreen(b), t)),
                     int(lerp(qBlue(a), qBlue(b), t)));
     };
-    const QRgb paper = qRgb(255, 222, 60);
-    const QRgb frame = qRgb(228, 165, 30);
-    const QRgb blue = ink.rgb();
-    const QRgb navy = shadowInk.rgb();
+    const QRgb paper = kPaper.rgb();
+    const QRgb frame = kFrame.rgb();
+    const QRgb blue = kInk.rgb();
+    const QRgb navy = kShadowInk.rgb();
     const QList<QRgb> palette = {
         paper, frame, blend(paper, frame, 0.5),
         blue, navy, blend(blue, navy, 0.5),
@@ -1050,13 +1067,125 @@ QImage makeIcon()
         .convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// ---------------------------------------------------------------------------
+// Desktop icons: the same こ on yellow paper, for the menus and launchers
+// ---------------------------------------------------------------------------
+
+// Drawn for each size on its own pixel grid.  The small ones keep only what
+// a few pixels can carry: a square tile whose frame is one whole pixel and
+// two even strokes with round ends, shifted so their edges fall on pixel
+// boundaries.  From 32 pixels up the tile has round corners and the strokes
+// their brush shape and shadow; from 48 up the tile throws a soft shadow,
+// and from 128 up the paper has fibres.
+QImage makeDesktopIcon(int S)
+{
+    const int ss = S >= 128 ? 4 : 8;
+    const double px = 32.0 / S;   // one output pixel on the 32-unit design grid
+    QImage big = newCanvas(S * ss, S * ss);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(S) * ss / 32.0, double(S) * ss / 32.0);
+
+    if (S <= 24) {
+        p.fillRect(QRectF(0, 0, 32, 32), kFrame);
+        p.fillRect(QRectF(px, px, 32 - 2 * px, 32 - 2 * px), kPaper);
+        // Straighter strokes than the brush: at this size a flick or a
+        // lifted tail is a grey smudge.
+        QPainterPath upper(QPointF(7.0, 9.0));
+        upper.lineTo(QPointF(24.0, 7.5));
+        upper.lineTo(QPointF(21.0, 12.5));
+        QPainterPath lower(QPointF(9.0, 16.5));
+        lower.cubicTo(QPointF(6.5, 20.0), QPointF(7.0, 24.0), QPointF(13.0, 24.0));
+        lower.lineTo(QPointF(26.0, 23.0));
+        // Two whole pixels wide at 16, three at 24.
+        QPen pen(kInk, (S <= 16 ? 2.0 : 3.0) * px);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(upper);
+        p.drawPath(lower);
+        p.end();
+        return reduce(big, S, S).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    // The tile leaves room around it, more below than above, for its
+    // shadow; its frame is one pixel up to 32 and grows with the size above.
+    const double margin = S >= 48 ? 2.0 * px + 0.6 : px;
+    const QRectF tile(margin, margin * 0.7, 32 - 2 * margin, 32 - 2 * margin);
+    const double radius = 3.6;
+    const double frameWidth = std::max(px, 0.75);
+    QPainterPath tilePath;
+    tilePath.addRoundedRect(tile, radius, radius);
+
+    if (S >= 48) {
+        QImage shade = newCanvas(big.width(), big.height());
+        {
+            QPainter sp(&shade);
+            sp.setRenderHint(QPainter::Antialiasing);
+            sp.setTransform(p.transform());
+            sp.fillPath(tilePath.translated(0.0, 0.6), QColor(40, 25, 0, 110));
+        }
+        blur(shade, int(std::lround(0.5 / px * ss)));
+        p.save();
+        p.resetTransform();
+        p.drawImage(0, 0, shade);
+        p.restore();
+    }
+
+    p.fillPath(tilePath, kFrame);
+    QPainterPath inner;
+    inner.addRoundedRect(tile.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth),
+                         radius - frameWidth, radius - frameWidth);
+    if (S >= 48) {
+        QLinearGradient paper(tile.topLeft(), tile.bottomRight());
+        paper.setColorAt(0.0, kPaper.lighter(108));
+        paper.setColorAt(1.0, kPaper);
+        p.fillPath(inner, paper);
+    } else {
+        p.fillPath(inner, kPaper);
+    }
+
+    if (S >= 128) {
+        // Paper fibres: short faint curls, a fixed seed for repeatable files.
+        p.save();
+        p.setClipPath(inner);
+        Rng rng(3203);
+        for (int i = 0; i < 260; ++i) {
+            const QPointF at(rng.range(0, 32), rng.range(0, 32));
+            const double a = rng.range(0, kPi);
+            const double len = rng.range(0.6, 2.2);
+            QPainterPath fibre(at);
+            fibre.quadTo(polar(at, len * 0.5, a + 0.5), polar(at, len, a));
+            p.setPen(roundPen(QColor(180, 120, 0, int(rng.range(25, 60))), rng.range(0.05, 0.12)));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(fibre);
+        }
+        p.restore();
+    }
+
+    // The strokes sit on the tile as they sit on the program's icon.
+    QTransform toTile;
+    toTile.translate(tile.left(), tile.top());
+    toTile.scale(tile.width() / 32.0, tile.height() / 32.0);
+    const QPointF shadowOffset = S >= 64 ? QPointF(0.45, 0.55) : QPointF(0.5, 0.6);
+    for (const Stroke &st : koStrokes()) {
+        const QPainterPath spine = toTile.map(st.spine);
+        const double width = st.width * tile.width() / 32.0;
+        brushStroke(p, spine.translated(shadowOffset), width, kShadowInk, st.liftAt);
+        brushStroke(p, spine, width, kInk, st.liftAt);
+    }
+    p.end();
+    return reduce(big, S, S).convertToFormat(QImage::Format_ARGB32);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: make_pictures <output-directory>\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: make_pictures <pictures-directory> [<icons-directory>]\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
@@ -1065,28 +1194,48 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    bool ok = true;
-    // The background is painted at every start: kept as a plain bitmap, it
-    // is read without decompressing.
-    ok &= savePicture(makeBackground(), dir, "haikei.bmp");
-    ok &= savePicture(makeGameOver(), dir, "gameover.png");
-    ok &= savePicture(makeSeikai(), dir, "seikai.png");
-    ok &= savePicture(makeRogo(), dir, "rogo.png");
-
     struct Tile {
-        const char *file;
+        const char *name;
         const char *text;
         int w, h;
     };
     const Tile tiles[] = {
-        {"letter_g.png", "G", 46, 44},  {"letter_a.png", "A", 44, 44},  {"letter_m.png", "M", 46, 45},
-        {"letter_e.png", "E", 41, 44},  {"letter_c.png", "C", 42, 42},  {"letter_l.png", "L", 37, 44},
-        {"letter_e2.png", "E", 42, 44}, {"letter_a2.png", "A", 42, 45}, {"letter_r.png", "R", 46, 43},
-        {"letter_ex.png", "!!", 47, 45},
+        {"letter_g", "G", 46, 44},  {"letter_a", "A", 44, 44},  {"letter_m", "M", 46, 45},
+        {"letter_e", "E", 41, 44},  {"letter_c", "C", 42, 42},  {"letter_l", "L", 37, 44},
+        {"letter_e2", "E", 42, 44}, {"letter_a2", "A", 42, 45}, {"letter_r", "R", 46, 43},
+        {"letter_ex", "!!", 47, 45},
     };
-    for (const Tile &t : tiles)
-        ok &= savePicture(makeLetterTile(QString::fromLatin1(t.text), t.w, t.h), dir, t.file);
 
-    ok &= savePicture(makeIcon(), dir, "icon.png");
+    // Each picture twice: at its own size, and drawn afresh at twice the
+    // size for screens of twice the density, under Qt's "@2x" name.
+    bool ok = true;
+    for (const int scale : {1, 2}) {
+        const std::string suffix = scale == 1 ? "" : "@2x";
+        auto name = [&](const char *base, const char *ext) { return std::string(base) + suffix + ext; };
+        // The background is painted at every start: kept as a plain bitmap,
+        // it is read without decompressing.
+        ok &= savePicture(makeBackground(scale), dir, name("haikei", ".bmp").c_str());
+        ok &= savePicture(makeGameOver(scale), dir, name("gameover", ".png").c_str());
+        ok &= savePicture(makeSeikai(scale), dir, name("seikai", ".png").c_str());
+        ok &= savePicture(makeRogo(scale), dir, name("rogo", ".png").c_str());
+        for (const Tile &t : tiles)
+            ok &= savePicture(makeLetterTile(QString::fromLatin1(t.text), t.w, t.h, scale), dir,
+                              name(t.name, ".png").c_str());
+        ok &= savePicture(makeIcon(scale), dir, name("icon", ".png").c_str());
+    }
+
+    if (argc == 3) {
+        // The desktop's icon theme layout: SIZExSIZE/apps/NAME.png.
+        const QString icons = QString::fromLocal8Bit(argv[2]);
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString sub = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+            const QString folder = QDir(icons).filePath(sub);
+            if (!QDir().mkpath(folder)) {
+                std::fprintf(stderr, "make_pictures: cannot create %s\n", qPrintable(folder));
+                return 1;
+            }
+            ok &= savePicture(makeDesktopIcon(size), folder, "kotobamazeccha.png");
+        }
+    }
     return ok ? 0 : 1;
 }

@@ -1,7 +1,38 @@
 #include "ui/picture_box.h"
 
 #include <QBitmap>
+#include <QFileInfo>
 #include <QPainter>
+
+namespace {
+
+// "dir/name.png" -> "dir/name@2x.png", the name Qt gives a picture made at
+// twice the size.
+QString DoubleSizeFile(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot <= slash)
+        return path + QStringLiteral("@2x");
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+QPixmap ReadPicture(const QString& path, int scale)
+{
+    if (scale == 2) {
+        const QString large = DoubleSizeFile(path);
+        if (QFileInfo::exists(large)) {
+            QPixmap picture(large);
+            if (!picture.isNull()) {
+                picture.setDevicePixelRatio(2);
+                return picture;
+            }
+        }
+    }
+    return QPixmap(path);
+}
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit) : QWidget(parent), fit_(fit)
 {
@@ -12,6 +43,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit)
 void PictureBox::setPicture(const QPixmap& picture)
 {
     file_.clear();
+    fileScale_ = 0;
     picture_ = picture;
     preparePicture();
     update();
@@ -20,6 +52,7 @@ void PictureBox::setPicture(const QPixmap& picture)
 void PictureBox::setPictureFile(const QString& path)
 {
     file_ = path;
+    fileScale_ = 0;
     picture_ = QPixmap();
     shown_ = QPixmap();
     update();
@@ -29,9 +62,16 @@ void PictureBox::load() const
 {
     if (file_.isEmpty())
         return;
-    // Read once: a file that cannot be read is not tried again at every paint.
-    picture_ = QPixmap(file_);
-    file_.clear();
+    // Anything denser than one device pixel to the pixel gets the large
+    // picture: shrinking it blurs less than enlarging the small one.
+    const int scale = devicePixelRatioF() > 1.0 ? 2 : 1;
+    // Read once for each density: a file that cannot be read is not tried
+    // again at every paint, and a window moved to a screen of another
+    // density reads the picture made for it.
+    if (scale == fileScale_)
+        return;
+    fileScale_ = scale;
+    picture_ = ReadPicture(file_, scale);
     preparePicture();
 }
 
@@ -39,6 +79,12 @@ const QPixmap& PictureBox::picture() const
 {
     load();
     return picture_;
+}
+
+QSize PictureBox::pictureSize() const
+{
+    load();
+    return picture_.deviceIndependentSize().toSize();
 }
 
 void PictureBox::setTransparent(bool transparent)
@@ -67,9 +113,9 @@ QRect PictureBox::pictureRect() const
     case Fit::Stretch:
         return rect();
     case Fit::OwnSize:
-        return {QPoint(0, 0), picture_.size()};
+        return {QPoint(0, 0), pictureSize()};
     case Fit::ScaleDownToFit: {
-        const QSize size = picture_.size();
+        const QSize size = pictureSize();
         if (size.width() <= width() && size.height() <= height())
             return {QPoint(0, 0), size};
         return {QPoint(0, 0), size.scaled(this->size(), Qt::KeepAspectRatio)};

@@ -14,11 +14,18 @@ public:
 
     PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit);
 
+    // A picture keeps its own device pixel ratio: one made at twice the size
+    // with a ratio of 2 takes the place of the plain one.
     void setPicture(const QPixmap& picture);
     // A picture read from `path` the first time it is needed: pictures that
-    // stay hidden cost nothing at start-up.
+    // stay hidden cost nothing at start-up.  On a screen with more than one
+    // device pixel to the pixel it is read from "NAME@2x.EXT" beside `path`
+    // where there is one, drawn at twice the size, so its edges stay sharp;
+    // a plain screen never reads that file.
     void setPictureFile(const QString& path);
     const QPixmap& picture() const;
+    // The size the picture takes in the window's pixels, at any density.
+    QSize pictureSize() const;
     // A transparent picture lets the window show through: through its alpha
     // channel, or, for a picture without one, wherever it has the colour of
     // its bottom-left pixel.
@@ -36,7 +43,8 @@ private:
 
     Fit fit_;
     bool transparent_ = false;
-    mutable QString file_;  // still to be read
+    QString file_;
+    mutable int fileScale_ = 0;  // 1 or 2 once file_ has been read for a screen of that density
     mutable QPixmap picture_;
     mutable QPixmap shown_;
 };
