@@ -31,7 +31,9 @@ class QSlider;
 class TForm1 : public QMainWindow {
 public:
     // The data files are looked for beside `executablePath` (by default the
-    // running program); `random` replaces the clock-seeded source in tests.
+    // running program), or from there in the installed tree, the player's
+    // files then in the player's folder; `random` replaces the clock-seeded
+    // source in tests.
     explicit TForm1(const QString& executablePath = {}, std::unique_ptr<kotoba::RandomSource> random = nullptr);
     ~TForm1() override;
 
@@ -198,6 +200,7 @@ private:
     void ChooseQuestionSource(MenuItem* chosen, MenuItem* other);
     void ConnectMenu();
     kotoba::Audio& Sound();
+    bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
     bool MusicReady();
     void OpenMusic(bool play);
 
@@ -210,6 +213,10 @@ private:
     std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
     kotoba::OwnQuestionLoader ownQuestions_;
     bool shownOnce_ = false;
+    // The player's folder of an installed game is made when first needed;
+    // one that cannot be made is told once, and nothing is saved there.
+    bool playerFolderOnDemand_ = false;
+    bool playerFolderFailureShown_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.
     int questionsEnded_ = 0;
