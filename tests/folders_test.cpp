@@ -61,9 +61,12 @@ struct InstalledTree {
     // chmod -R a-w, or u+w back.
     void SetWritable(bool writable) const
     {
+        const fs::perms all = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
         const auto set = [&](const fs::path& path) {
-            fs::permissions(path, writable ? fs::perms::owner_write : fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                            writable ? fs::perm_options::add : fs::perm_options::remove);
+            if (writable)
+                fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+            else
+                fs::permissions(path, all, fs::perm_options::remove);
         };
         for (const auto& entry : fs::recursive_directory_iterator(prefix.dir()))
             set(entry.path());
@@ -142,6 +145,21 @@ private slots:
         for (const char* name : {"games/record.dat", "games/mondai.txt", "games/data",
                                  "share/games/kotobamazeccha/record.dat", "share/games/kotobamazeccha/mondai.txt"})
             QVERIFY2(!fs::exists(tree.prefix.file(name)), name);
+    }
+
+    void editingOwnQuestionsMakesThePlayersFolder()
+    {
+        InstalledTree tree;
+        TestDir home;
+        const ScopedEnv xdg("XDG_DATA_HOME", home.file("xdg"));
+        StartedWindow w({}, {}, false, tree.executable());
+        RunTitle(*w.form);
+        w.form->C1->action()->trigger();
+        const std::string mondai = home.file("xdg/kotobamazeccha/mondai.txt");
+        QVERIFY(kotoba::FileExists(mondai));
+        QCOMPARE(home.read("xdg/kotobamazeccha/mondai.txt").size(), std::size_t{0});
+        QCOMPARE(w.desktop, QStringList{"open " + S(mondai)});
+        QVERIFY(w.errors.isEmpty());
     }
 
     void theInstalledGameReadsOnlyThePlayersFiles()

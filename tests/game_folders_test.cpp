@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -62,8 +63,8 @@ TEST(GameFolders, ChosenFromTheProgramsPlaceAndTheEnvironment)
         {"a program in the root folder", "/kotobamazeccha", {}, "/x", "/home/yuki", "/", "/", false},
     };
     for (const Case& c : cases) {
-        const GameFolders chosen = ChooseGameFolders(c.executable, c.xdgDataHome, c.home,
-                                                     [&](const std::string& path) { return c.folders.count(path) > 0; });
+        const auto exists = [&](const std::string& path) { return c.folders.count(path) > 0; };
+        const GameFolders chosen = ChooseGameFolders(c.executable, c.xdgDataHome, c.home, exists);
         EXPECT_EQ(chosen.dataDir, c.dataDir) << c.what;
         EXPECT_EQ(chosen.playerDir, c.playerDir) << c.what;
         EXPECT_EQ(chosen.installed, c.installed) << c.what;
@@ -81,12 +82,15 @@ TEST(GameFolders, OnlyARealDataFolderMakesAGameFolder)
     EXPECT_EQ(chosen.playerDir, "/x/kotobamazeccha/");
 }
 
+// The permission bits in octal, as ls would show them.
 std::string ModeOf(const std::string& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return "none";
-    return std::to_string(info.st_mode & 0777);
+    char text[8];
+    std::snprintf(text, sizeof text, "%03o", static_cast<unsigned>(info.st_mode & 0777));
+    return text;
 }
 
 TEST(CreateFolder, MakesTheMissingFoldersForTheOwnerOnly)
@@ -97,12 +101,12 @@ TEST(CreateFolder, MakesTheMissingFoldersForTheOwnerOnly)
     CreateFolder(player + "data");
     EXPECT_TRUE(FolderExists(player + "data"));
     for (const char* made : {"home", "home/.local", "home/.local/share/kotobamazeccha"})
-        EXPECT_EQ(ModeOf(dir.file(made)), std::to_string(0700)) << made;
+        EXPECT_EQ(ModeOf(dir.file(made)), "700") << made;
 
     // An existing folder is left as it is.
     std::filesystem::permissions(dir.file("home"), std::filesystem::perms(0755));
     EXPECT_NO_THROW(CreateFolder(dir.file("home")));
-    EXPECT_EQ(ModeOf(dir.file("home")), std::to_string(0755));
+    EXPECT_EQ(ModeOf(dir.file("home")), "755");
 }
 
 TEST(CreateFolder, NamesTheFolderItCannotMake)

@@ -1132,7 +1132,8 @@ void TForm1::C1Click()
 
 void TForm1::Help1Click()
 {
-    const QString helpFile = QFile::decodeName(QByteArray::fromStdString(State.DataDir)) + QStringLiteral("コトバマゼッチャ.hlp");
+    const QString helpFile =
+        QFile::decodeName(QByteArray::fromStdString(State.DataDir)) + QStringLiteral("コトバマゼッチャ.hlp");
     desktop_->ShowHelp(this, helpFile, 1);
     PauseRound();
 }
