@@ -30,6 +30,8 @@ std::string Reason(int error)
         return "ファイルまたはフォルダが見つかりません。";
     case EISDIR:
         return "フォルダです。";
+    case ENOTDIR:
+        return "途中にフォルダでないものがあります。";
     default:
         return std::strerror(error);
     }
@@ -257,6 +259,30 @@ void CreateFileIfMissing(const std::string& path)
     }
     if (errno != EEXIST)
         Fail("を作成できません。", path, errno);
+}
+
+void CreateFolder(const std::string& path)
+{
+    const auto fail = [&](int error) {
+        throw GameError("フォルダ \"" + path + "\" を作成できません。\n" + Reason(error));
+    };
+    if (path.empty())
+        fail(ENOENT);
+    // Each step from the top down, so that the error is the one of the
+    // first folder that could not be made.
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string step = path.substr(0, end);
+        if (!step.empty() && step.back() != '/' && ::mkdir(step.c_str(), 0700) != 0) {
+            const int error = errno;
+            struct stat info {};
+            if (error != EEXIST)
+                fail(error);
+            if (::stat(step.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+                fail(ENOTDIR);
+        }
+        if (end == std::string::npos)
+            return;
+    }
 }
 
 }  // namespace kotoba

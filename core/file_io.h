@@ -24,4 +24,9 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes);
 // is. Throws GameError naming the file when it cannot be created.
 void CreateFileIfMissing(const std::string& path);
 
+// Creates a folder and the folders above it that are missing, each open to
+// its owner only, since they hold the player's saves. An existing folder is
+// left as it is. Throws GameError naming `path` when it cannot be made.
+void CreateFolder(const std::string& path);
+
 }  // namespace kotoba

@@ -20,7 +20,8 @@ struct SavedGameImage {
 // instance. DisplayTime is not here: it is the track bar's position, read when
 // needed. The ten letter pictures are the window's own.
 struct GameState {
-    std::string AppDir;  // executable's directory, with a trailing '/'
+    std::string AppDir;   // the player's files: beside the program, or the player's own folder; with a trailing '/'
+    std::string DataDir;  // the files the game only reads: music, cues, help; with a trailing '/'
 
     std::vector<std::u16string> Bank;  // index 0 unused; built-ins, then own questions
     int BuiltInCount = 0;

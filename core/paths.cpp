@@ -19,4 +19,10 @@ bool FileExists(const std::string& path)
     return std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
+bool FolderExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::path(path), error);
+}
+
 }  // namespace kotoba

@@ -13,11 +13,13 @@
 #include <QScreen>
 #include <QSlider>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "core/block_result.h"
 #include "core/errors.h"
 #include "core/file_io.h"
+#include "core/game_folders.h"
 #include "core/own_questions.h"
 #include "core/paths.h"
 #include "core/question_bank.h"
@@ -388,7 +390,12 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::FormShow()
 {
-    State.AppDir = kotoba::AppDirFromExecutablePath(QFile::encodeName(executablePath_).toStdString());
+    const kotoba::GameFolders folders =
+        kotoba::ChooseGameFolders(QFile::encodeName(executablePath_).toStdString(), std::getenv("XDG_DATA_HOME"),
+                                  std::getenv("HOME"), kotoba::FolderExists);
+    State.AppDir = folders.playerDir;
+    State.DataDir = folders.dataDir;
+    playerFolderOnDemand_ = folders.installed;
     State.BuiltInCount = kotoba::kBuiltInCount;
     State.HighScore = kotoba::kDefaultHighScore;
 
@@ -401,7 +408,7 @@ void TForm1::FormShow()
     if (kotoba::FileExists(musicPathFile))
         RunHandler(this, [&] { State.MusicPath = kotoba::ReadMusicPathFile(musicPathFile); });
     if (State.MusicPath.empty() || !kotoba::FileExists(State.MusicPath))
-        State.MusicPath = State.AppDir + kotoba::kDefaultMusicFileName;
+        State.MusicPath = State.DataDir + kotoba::kDefaultMusicFileName;
 
     kotoba::BuildBank(State, [this] { LoadOwnQuestions(); });
 
@@ -520,7 +527,27 @@ void TForm1::ReadSavedGame()
 
 void TForm1::WriteSavedGame()
 {
-    kotoba::WriteSavedGameFile(State.AppDir + kotoba::kSavedGameFileName, State.SavedGame);
+    if (PlayerFolderReady(""))
+        kotoba::WriteSavedGameFile(State.AppDir + kotoba::kSavedGameFileName, State.SavedGame);
+}
+
+// Makes the player's folder, or its `subfolder`, before a file is saved there.
+// A folder that cannot be made stops the step that needed it the first time,
+// with the error that names it; later saves then go without it, silently,
+// unless `reportAgain`.
+bool TForm1::PlayerFolderReady(const char* subfolder, bool reportAgain)
+{
+    if (!playerFolderOnDemand_)
+        return true;
+    try {
+        kotoba::CreateFolder(State.AppDir + subfolder);
+        return true;
+    } catch (const kotoba::GameError&) {
+        if (playerFolderFailureShown_ && !reportAgain)
+            return false;
+        playerFolderFailureShown_ = true;
+        throw;
+    }
 }
 
 void TForm1::Timer1Timer()
@@ -871,7 +898,7 @@ void TForm1::CloseMusic()
 
 void TForm1::PlayCue(const char* relativeName)
 {
-    Sound().PlayCue(State.AppDir + relativeName);
+    Sound().PlayCue(State.DataDir + relativeName);
 }
 
 void TForm1::Timer2Timer()
@@ -912,7 +939,8 @@ void TForm1::N2Click()
         return;
     ProcessMessages();
     State.MusicPath = QFile::encodeName(OpenDialog1->fileName).toStdString();
-    kotoba::WriteMusicPathFile(State.AppDir + kotoba::kMusicPathFileName, State.MusicPath);
+    if (PlayerFolderReady("data"))
+        kotoba::WriteMusicPathFile(State.AppDir + kotoba::kMusicPathFileName, State.MusicPath);
     CloseMusic();
     OpenMusic(P1->checked());
 }
@@ -1103,13 +1131,16 @@ void TForm1::N5Click()
 void TForm1::C1Click()
 {
     const std::string path = State.AppDir + kotoba::kOwnQuestionFileName;
+    // The player asked for the file: a folder that cannot be made is told every time.
+    PlayerFolderReady("", true);
     kotoba::CreateFileIfMissing(path);
     desktop_->OpenFile(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 void TForm1::Help1Click()
 {
-    const QString helpFile = QFile::decodeName(QByteArray::fromStdString(State.AppDir)) + QStringLiteral("コトバマゼッチャ.hlp");
+    const QString helpFile =
+        QFile::decodeName(QByteArray::fromStdString(State.DataDir)) + QStringLiteral("コトバマゼッチャ.hlp");
     desktop_->ShowHelp(this, helpFile, 1);
     PauseRound();
 }

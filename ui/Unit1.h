@@ -33,7 +33,9 @@ class QSlider;
 class TForm1 : public QMainWindow {
 public:
     // The data files are looked for beside `executablePath` (by default the
-    // running program); `random` replaces the clock-seeded source in tests.
+    // running program), or from there in the installed tree, the player's
+    // files then in the player's folder; `random` replaces the clock-seeded
+    // source in tests.
     explicit TForm1(const QString& executablePath = {}, std::unique_ptr<kotoba::RandomSource> random = nullptr);
     ~TForm1() override;
 
@@ -203,6 +205,7 @@ private:
     void ChooseQuestionSource(MenuItem* chosen, MenuItem* other);
     void ConnectMenu();
     kotoba::Audio& Sound();
+    bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
     bool MusicReady();
     void OpenMusic(bool play);
 
@@ -216,6 +219,10 @@ private:
     kotoba::OwnQuestionLoader ownQuestions_;
     InputMethodAtFocus* entryInputMethod_ = nullptr;
     bool shownOnce_ = false;
+    // The player's folder of an installed game is made when first needed;
+    // one that cannot be made is told once, and nothing is saved there.
+    bool playerFolderOnDemand_ = false;
+    bool playerFolderFailureShown_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.
     int questionsEnded_ = 0;
