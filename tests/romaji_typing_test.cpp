@@ -11,6 +11,7 @@
 
 #include "core/question_bank.h"
 #include "ui/game_timer.h"
+#include "ui/menu_item.h"
 #include "ui/picture_box.h"
 #include "window_fixture.h"
 #include "window_tests.h"
@@ -264,6 +265,16 @@ private slots:
         // Shift only makes upper case, which counts as lower case.
         QTest::keyClick(form.windowHandle(), 'U', Qt::ShiftModifier);
         QCOMPARE(form.State.Score, 100);
+
+        // Alt and a letter still opens its menu from the entry box.
+        StartQuestion(form, u"あいう");
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+        QTest::keyClick(form.windowHandle(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(form.N9->menu()->isVisible());
+        form.N9->menu()->close();
+        QVERIFY(form.EditAns->text().isEmpty());
     }
 
     void anAnswerInLatinLettersIsTypedAsItIs()

@@ -14,6 +14,27 @@ bool RomajiLineEdit::Converts() const
     return !convertsRomaji || convertsRomaji();
 }
 
+bool RomajiLineEdit::IsRomajiKeystroke(const QKeyEvent* event) const
+{
+    const QString text = event->text();
+    return Converts() && !composing_ &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && text.size() == 1 &&
+           kotoba::IsRomajiKey(text[0].unicode());
+}
+
+bool RomajiLineEdit::event(QEvent* event)
+{
+    // Before each key the line edit is asked whether it takes the key or
+    // lets a shortcut have it; it would take a plain letter anyway, and
+    // answering at once saves matching it against every editing shortcut,
+    // which costs more than the conversion.
+    if (event->type() == QEvent::ShortcutOverride && IsRomajiKeystroke(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void RomajiLineEdit::keyPressEvent(QKeyEvent* event)
 {
     // Shortcuts (Ctrl+A, Alt with a menu letter…) keep their meaning, and
@@ -28,8 +49,8 @@ void RomajiLineEdit::keyPressEvent(QKeyEvent* event)
             key = kotoba::kBackspaceKey;
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         key = kotoba::kCommitKey;
-    } else if (const QString text = event->text(); text.size() == 1 && kotoba::IsRomajiKey(text[0].unicode())) {
-        key = text[0].unicode();
+    } else if (IsRomajiKeystroke(event)) {
+        key = event->text()[0].unicode();
     }
     // Enter that finishes an n does only that: it must not go on to a button.
     if (key != 0 && Type(std::u16string(1, key))) {
@@ -72,7 +93,8 @@ bool RomajiLineEdit::Type(const std::u16string& keys)
     // one step to undo, and the cursor right after what the keys gave.
     const auto kept = static_cast<int>(
         std::mismatch(before.begin(), before.end(), typed.begin(), typed.end()).first - before.begin());
-    setSelection(kept, end - kept);
+    if (kept != end)
+        setSelection(kept, end - kept);
     insert(QString::fromStdU16String(typed.substr(static_cast<std::size_t>(kept))));
     return true;
 }

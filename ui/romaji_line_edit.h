@@ -17,11 +17,14 @@ public:
     std::function<bool()> convertsRomaji;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     bool Converts() const;
+    // A plain key that the romaji input turns into kana.
+    bool IsRomajiKeystroke(const QKeyEvent* event) const;
     // Feeds the keys to the romaji input at the cursor (over the selection)
     // and shows the result in one change; false when nothing changed.
     bool Type(const std::u16string& keys);
