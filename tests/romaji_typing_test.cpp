@@ -237,6 +237,8 @@ private slots:
         TypeKeys(form, "sasi");
         QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form.EditAns->selectedText(), QStringLiteral("さし"));
+        TypeKeys(form, "\r");  // with no n to finish, Enter leaves the text alone
+        QCOMPARE(form.EditAns->text(), QStringLiteral("さし"));
         TypeKeys(form, "ak");
         QCOMPARE(form.EditAns->text(), QStringLiteral("あk"));
         QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);

@@ -87,7 +87,8 @@ bool RomajiLineEdit::Type(const std::u16string& keys)
     std::u16string typed = before;
     for (char16_t key : keys)
         typed = kotoba::TypeRomaji(typed, key);
-    if (typed == before && start == end)
+    // Enter with no n to finish leaves a selection alone too.
+    if (typed == before)
         return false;
     // Only what differs is replaced, in one edit: one change of the text,
     // one step to undo, and the cursor right after what the keys gave.

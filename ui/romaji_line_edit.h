@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <string>
 
 // A line edit that turns romaji into hiragana as it is typed, for players
 // with no Japanese input method or with it switched off. Every keystroke
