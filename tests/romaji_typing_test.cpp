@@ -348,6 +348,17 @@ private slots:
         form.EditAns->clear();
         Commit(form, QStringLiteral("kanemoti"));
         QCOMPARE(form.State.Score, 100);
+
+        // A composition that the focus took away does not keep romaji off.
+        StartQuestion(form, u"かね");
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Commit(form, {}, QStringLiteral("ka"));
+        form.EditAns->clearFocus();
+        form.EditAns->setFocus();
+        form.EditAns->clear();
+        TypeKeys(form, "kane");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かね"));
+        QCOMPARE(form.State.Score, 100);
     }
 };
 

@@ -79,6 +79,14 @@ void RomajiLineEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(event);
 }
 
+void RomajiLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    // The composition ends with the focus, whether or not the input method
+    // said so: romaji must not stay off when the player comes back.
+    composing_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
 bool RomajiLineEdit::Type(const std::u16string& keys)
 {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
