@@ -279,6 +279,18 @@ private slots:
         QVERIFY(form.EditAns->text().isEmpty());
     }
 
+    void fullWidthLetterKeysAreRomajiToo()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かね");
+        for (QChar letter : QStringLiteral("ＫａＮｅ"))
+            QTest::sendKeyEvent(QTest::Click, form.windowHandle(), Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かね"));
+        QCOMPARE(form.State.Score, 100);
+    }
+
     void anAnswerInLatinLettersIsTypedAsItIs()
     {
         StartedWindow w;
