@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -148,6 +149,49 @@ void EntryChangeWithRepaint(benchmark::State& state)
         form.EditAns->setText(entries[i++ % 2]);
 }
 BENCHMARK(EntryChangeWithRepaint);
+
+// One romaji key as the window receives it: the window's look at the key,
+// the conversion, the one change of the text and its judgement. The entry box
+// does not repaint here (its repaint is that of any change, measured above),
+// so a key leaves nothing waiting and the keys follow one another without a
+// pause: letters that stop short of the answer, so each is judged and none
+// ends the question, then Backspaces that take the box back to empty.
+void RomajiKeystroke(benchmark::State& state)
+{
+    TForm1& form = PlayingWindow();
+    form.StartOver();
+    form.BitBtnStart->click();
+    form.State.Answer = u"かねもちけんかせず";
+    form.EditAns->setUpdatesEnabled(false);
+    QCoreApplication::processEvents();
+    const QString letters = QStringLiteral("kanemotikenkasez");
+    const QString typed = QStringLiteral("かねもちけんかせz");
+    const qsizetype cycle = letters.size() + typed.size();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        if (next == cycle) {
+            if (!form.EditAns->text().isEmpty()) {
+                state.SkipWithError("the Backspaces did not empty the box");
+                break;
+            }
+            next = 0;
+        } else if (next == letters.size() && form.EditAns->text() != typed) {
+            state.SkipWithError("the keys did not turn into kana");
+            break;
+        }
+        if (next < letters.size()) {
+            const QChar letter = letters[next];
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter.unicode() - u'a'), Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(form.EditAns, &press);
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QCoreApplication::sendEvent(form.EditAns, &press);
+        }
+        ++next;
+    }
+    form.EditAns->setUpdatesEnabled(true);
+}
+BENCHMARK(RomajiKeystroke);
 
 void LoadOwnQuestions(benchmark::State& state)
 {

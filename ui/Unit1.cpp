@@ -24,6 +24,7 @@
 #include "core/paths.h"
 #include "core/question_bank.h"
 #include "core/question_picker.h"
+#include "core/romaji_input.h"
 #include "core/saved_game.h"
 #include "core/shuffler.h"
 #include "media/audio.h"
@@ -40,6 +41,7 @@
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
+#include "ui/romaji_line_edit.h"
 
 using kotoba::GameState;
 
@@ -257,7 +259,10 @@ void TForm1::CreateControls(QWidget* client)
                          QStringLiteral("中"));
 
     // The entry box, the buttons and the track bar lie above every label and picture.
-    EditAns = new QLineEdit(client);
+    auto* entry = new RomajiLineEdit(client);
+    // Romaji becomes kana unless the answer itself is written in Latin letters.
+    entry->convertsRomaji = [this] { return !kotoba::ContainsLatinLetter(State.Answer); };
+    EditAns = entry;
     EditAns->setObjectName(QStringLiteral("EditAns"));
     EditAns->setGeometry(8, 320, 361, 25);
     EditAns->setFont(GameFont(16));

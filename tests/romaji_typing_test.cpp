@@ -1,0 +1,379 @@
+// Romaji typed into the entry box through the window's own key path, and
+// what an input method sends there.
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <map>
+#include <string>
+
+#include "core/question_bank.h"
+#include "ui/game_timer.h"
+#include "ui/menu_item.h"
+#include "ui/picture_box.h"
+#include "window_fixture.h"
+#include "window_tests.h"
+
+namespace {
+
+// How a player types each kana: in Hepburn, or in Kunrei. Both take di and
+// du for ぢ and づ and wo for を, as a keyboard must: Hepburn's own ji, zu
+// and o would give じ, ず and お.
+struct KanaSpelling {
+    const char* hepburn;
+    const char* kunrei;
+};
+
+const std::map<char16_t, KanaSpelling>& KanaSpellings()
+{
+    static const std::map<char16_t, KanaSpelling> table = {
+        {u'あ', {"a", "a"}},     {u'い', {"i", "i"}},     {u'う', {"u", "u"}},     {u'え', {"e", "e"}},
+        {u'お', {"o", "o"}},     {u'か', {"ka", "ka"}},   {u'き', {"ki", "ki"}},   {u'く', {"ku", "ku"}},
+        {u'け', {"ke", "ke"}},   {u'こ', {"ko", "ko"}},   {u'が', {"ga", "ga"}},   {u'ぎ', {"gi", "gi"}},
+        {u'ぐ', {"gu", "gu"}},   {u'げ', {"ge", "ge"}},   {u'ご', {"go", "go"}},   {u'さ', {"sa", "sa"}},
+        {u'し', {"shi", "si"}},  {u'す', {"su", "su"}},   {u'せ', {"se", "se"}},   {u'そ', {"so", "so"}},
+        {u'ざ', {"za", "za"}},   {u'じ', {"ji", "zi"}},   {u'ず', {"zu", "zu"}},   {u'ぜ', {"ze", "ze"}},
+        {u'ぞ', {"zo", "zo"}},   {u'た', {"ta", "ta"}},   {u'ち', {"chi", "ti"}},  {u'つ', {"tsu", "tu"}},
+        {u'て', {"te", "te"}},   {u'と', {"to", "to"}},   {u'だ', {"da", "da"}},   {u'ぢ', {"di", "di"}},
+        {u'づ', {"du", "du"}},   {u'で', {"de", "de"}},   {u'ど', {"do", "do"}},   {u'な', {"na", "na"}},
+        {u'に', {"ni", "ni"}},   {u'ぬ', {"nu", "nu"}},   {u'ね', {"ne", "ne"}},   {u'の', {"no", "no"}},
+        {u'は', {"ha", "ha"}},   {u'ひ', {"hi", "hi"}},   {u'ふ', {"fu", "hu"}},   {u'へ', {"he", "he"}},
+        {u'ほ', {"ho", "ho"}},   {u'ば', {"ba", "ba"}},   {u'び', {"bi", "bi"}},   {u'ぶ', {"bu", "bu"}},
+        {u'べ', {"be", "be"}},   {u'ぼ', {"bo", "bo"}},   {u'ぱ', {"pa", "pa"}},   {u'ぴ', {"pi", "pi"}},
+        {u'ぷ', {"pu", "pu"}},   {u'ぺ', {"pe", "pe"}},   {u'ぽ', {"po", "po"}},   {u'ま', {"ma", "ma"}},
+        {u'み', {"mi", "mi"}},   {u'む', {"mu", "mu"}},   {u'め', {"me", "me"}},   {u'も', {"mo", "mo"}},
+        {u'や', {"ya", "ya"}},   {u'ゆ', {"yu", "yu"}},   {u'よ', {"yo", "yo"}},   {u'ら', {"ra", "ra"}},
+        {u'り', {"ri", "ri"}},   {u'る', {"ru", "ru"}},   {u'れ', {"re", "re"}},   {u'ろ', {"ro", "ro"}},
+        {u'わ', {"wa", "wa"}},   {u'を', {"wo", "wo"}},   {u'ー', {"-", "-"}},
+    };
+    return table;
+}
+
+enum class Romanization { Hepburn, Kunrei };
+
+// The keys that type `kana`: a syllable at a time, with the small ゃゅょ
+// joined to the syllable before (Hepburn drops the y after sh, ch and j),
+// っ as the next consonant doubled (tch in Hepburn), and ん as n, with an
+// apostrophe before a vowel, y or n. A final ん is n and Enter in Hepburn,
+// nn in Kunrei. '\r' stands for Enter.
+std::string Romanize(std::u16string_view kana, Romanization style)
+{
+    const bool hepburn = style == Romanization::Hepburn;
+    std::vector<std::string> syllables;  // "っ" and "ん" stay as markers
+    for (std::size_t i = 0; i < kana.size(); ++i) {
+        const char16_t c = kana[i];
+        if (c == u'っ') {
+            syllables.push_back("xtu-marker");
+            continue;
+        }
+        if (c == u'ん') {
+            syllables.push_back("n-marker");
+            continue;
+        }
+        const auto found = KanaSpellings().find(c);
+        if (found == KanaSpellings().end())
+            return "no spelling for a kana";
+        std::string syllable = hepburn ? found->second.hepburn : found->second.kunrei;
+        if (i + 1 < kana.size() && (kana[i + 1] == u'ゃ' || kana[i + 1] == u'ゅ' || kana[i + 1] == u'ょ')) {
+            const char vowel = kana[i + 1] == u'ゃ' ? 'a' : kana[i + 1] == u'ゅ' ? 'u' : 'o';
+            syllable.pop_back();  // the i
+            const bool dropsY = hepburn && (syllable == "sh" || syllable == "ch" || syllable == "j");
+            syllable += dropsY ? std::string(1, vowel) : std::string("y") + vowel;
+            ++i;
+        }
+        syllables.push_back(syllable);
+    }
+    std::string keys;
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        const std::string next = i + 1 < syllables.size() ? syllables[i + 1] : std::string();
+        if (syllables[i] == "xtu-marker") {
+            keys += hepburn && next.starts_with("ch") ? 't' : next[0];
+        } else if (syllables[i] == "n-marker") {
+            if (next.empty())
+                keys += hepburn ? "n\r" : "nn";
+            else if (std::string_view("aiueoyn").find(next[0]) != std::string_view::npos)
+                keys += "n'";
+            else
+                keys += 'n';
+        } else {
+            keys += syllables[i];
+        }
+    }
+    return keys;
+}
+
+// Presses `keys` as the platform delivers them: to the window, which hands
+// them to the control with the focus. '\r' is Enter.
+void TypeKeys(TForm1& form, const std::string& keys)
+{
+    for (char key : keys) {
+        if (key == '\r')
+            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        else
+            QTest::keyClick(form.windowHandle(), key);
+    }
+}
+
+// Starts a question with nothing played yet and makes `answer` its answer.
+void StartQuestion(TForm1& form, const std::u16string& answer, int before = 0, int score = 0)
+{
+    form.State.QuestionNo = before;
+    form.State.Score = score;
+    form.BitBtnStart->click();
+    form.State.Answer = answer;
+}
+
+void Commit(TForm1& form, const QString& commit, const QString& preedit = {})
+{
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(form.EditAns, &event);
+}
+
+}  // namespace
+
+class RomajiTypingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GameTimer::SetFrozenForTests(true); }
+
+    void romanizationOfTheTest()
+    {
+        // The routine the proverbs are typed with, checked by hand.
+        QCOMPARE(Romanize(u"かねもちけんかせず", Romanization::Hepburn), std::string("kanemochikenkasezu"));
+        QCOMPARE(Romanize(u"かねもちけんかせず", Romanization::Kunrei), std::string("kanemotikenkasezu"));
+        QCOMPARE(Romanize(u"てはっちょう", Romanization::Hepburn), std::string("tehatchou"));
+        QCOMPARE(Romanize(u"てはっちょう", Romanization::Kunrei), std::string("tehattyou"));
+        QCOMPARE(Romanize(u"いしゃのふようじょう", Romanization::Hepburn), std::string("ishanofuyoujou"));
+        QCOMPARE(Romanize(u"いしゃのふようじょう", Romanization::Kunrei), std::string("isyanohuyouzyou"));
+        QCOMPARE(Romanize(u"たにんのそらに", Romanization::Hepburn), std::string("tanin'nosorani"));
+        QCOMPARE(Romanize(u"こういんやのごとし", Romanization::Hepburn), std::string("kouin'yanogotoshi"));
+        QCOMPARE(Romanize(u"いしんでんしん", Romanization::Hepburn), std::string("ishindenshin\r"));
+        QCOMPARE(Romanize(u"いしんでんしん", Romanization::Kunrei), std::string("isindensinn"));
+    }
+
+    void everyProverbTypedInRomajiScores_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("kunrei");
+        for (int i = 0; i < kotoba::kBuiltInCount; ++i)
+            QTest::addRow("%d in Hepburn", i + 1) << i << false;
+        // A handful also in Kunrei: si, ti, tu, hu, zi, sya, tya, zya and tt.
+        for (int i : {3, 10, 14, 20, 29, 33, 36, 43, 85, 86})
+            QTest::addRow("%d in Kunrei", i + 1) << i << true;
+    }
+
+    void everyProverbTypedInRomajiScores()
+    {
+        QFETCH(int, entry);
+        QFETCH(bool, kunrei);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        const std::u16string proverb(kotoba::BuiltInProverbs()[static_cast<std::size_t>(entry)]);
+        const std::string keys = Romanize(proverb, kunrei ? Romanization::Kunrei : Romanization::Hepburn);
+        StartQuestion(form, proverb);
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        TypeKeys(form, keys);
+        QCOMPARE(form.EditAns->text(), QString::fromStdU16String(proverb));
+        QCOMPARE(form.State.Score, 100);
+        QVERIFY(!form.ImageSeikai->isHidden());
+        // One change, so one judgement, per key: Enter included.
+        QCOMPARE(changes.count(), static_cast<int>(keys.size()));
+        // The Enter that finished a last ん did nothing more: no next question.
+        QCOMPARE(form.State.QuestionNo, 1);
+        QVERIFY(form.BitBtnStart->isEnabled());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+    }
+
+    void enterAfterALostBlockStillStartsANewGame()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"いしんでんしん", 9, 200);
+        TypeKeys(form, "ishindenshin\r");
+        // The Enter that finished the answer lost the game and did no more.
+        QCOMPARE(form.State.Score, 300);
+        QVERIFY(!form.ImageGameOver->isHidden());
+        QVERIFY(form.State.WaitingForEnter);
+        QCOMPARE(form.EditAns->text(), QStringLiteral("Enterキーを押すとゲームを再開します。"));
+        QVERIFY(!form.BitBtnStart->isEnabled());
+        // The next one starts the new game, whatever has the focus.
+        TypeKeys(form, "\r");
+        QVERIFY(!form.State.WaitingForEnter);
+        QCOMPARE(form.State.QuestionNo, 0);
+        QVERIFY(form.ImageGameOver->isHidden());
+        QVERIFY(form.EditAns->text().isEmpty());
+        QVERIFY(form.BitBtnStart->isEnabled());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+    }
+
+    void theCursorStaysWhereThePlayerTypes()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かきくけこ");
+        TypeKeys(form, "kakuke");
+        QTest::keyClick(form.windowHandle(), Qt::Key_Left);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Left);
+        TypeKeys(form, "k");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かkくけ"));
+        QCOMPARE(form.EditAns->cursorPosition(), 2);
+        TypeKeys(form, "i");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かきくけ"));
+        QCOMPARE(form.EditAns->cursorPosition(), 2);
+        QTest::keyClick(form.windowHandle(), Qt::Key_End);
+        TypeKeys(form, "ko");
+        QCOMPARE(form.State.Score, 100);
+
+        // Typing over a selection replaces it; Backspace takes a pending letter.
+        StartQuestion(form, u"あいう");
+        TypeKeys(form, "sasi");
+        QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form.EditAns->selectedText(), QStringLiteral("さし"));
+        TypeKeys(form, "\r");  // with no n to finish, Enter leaves the text alone
+        QCOMPARE(form.EditAns->text(), QStringLiteral("さし"));
+        TypeKeys(form, "ak");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("あk"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(form.EditAns->text(), QStringLiteral("あ"));
+        TypeKeys(form, "iu");
+        QCOMPARE(form.State.Score, 100);
+    }
+
+    void modifiedKeysAreNotRomaji()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"あいう");
+        TypeKeys(form, "ai");
+        // Ctrl+A keeps selecting everything.
+        QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(form.EditAns->selectedText(), QStringLiteral("あい"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_End);
+        // Letters with Alt or Meta go in as the line edit takes them.
+        QTest::keyClick(form.windowHandle(), Qt::Key_U, Qt::AltModifier);
+        QTest::keyClick(form.windowHandle(), Qt::Key_U, Qt::MetaModifier);
+        QCOMPARE(form.EditAns->text(), QStringLiteral("あいuu"));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        // Shift only makes upper case, which counts as lower case.
+        QTest::keyClick(form.windowHandle(), 'U', Qt::ShiftModifier);
+        QCOMPARE(form.State.Score, 100);
+
+        // Alt and a letter still opens its menu from the entry box.
+        StartQuestion(form, u"あいう");
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+        QTest::keyClick(form.windowHandle(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(form.N9->menu()->isVisible());
+        form.N9->menu()->close();
+        QVERIFY(form.EditAns->text().isEmpty());
+    }
+
+    void fullWidthLetterKeysAreRomajiToo()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かね");
+        for (QChar letter : QStringLiteral("ＫａＮｅ"))
+            QTest::sendKeyEvent(QTest::Click, form.windowHandle(), Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かね"));
+        QCOMPARE(form.State.Score, 100);
+    }
+
+    void anAnswerInLatinLettersIsTypedAsItIs()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"ABC");
+        TypeKeys(form, "abc");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("abc"));
+        QCOMPARE(form.State.Score, 0);
+        form.EditAns->clear();
+        TypeKeys(form, "ABC");
+        QCOMPARE(form.State.Score, 100);
+
+        // The next question without Latin letters converts again.
+        StartQuestion(form, u"あい", 0, 0);
+        TypeKeys(form, "ai");
+        QCOMPARE(form.State.Score, 100);
+    }
+
+    void whatAnInputMethodCommitsIsJudgedAsItIs_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("scores");
+        QTest::newRow("kana") << QStringLiteral("かねもちけんかせず") << QStringLiteral("かねもちけんかせず") << true;
+        QTest::newRow("kanji") << QStringLiteral("金持ち喧嘩せず") << QStringLiteral("金持ち喧嘩せず") << false;
+        QTest::newRow("katakana") << QStringLiteral("カネモチケンカセズ") << QStringLiteral("カネモチケンカセズ") << false;
+        QTest::newRow("kana with a Latin letter") << QStringLiteral("かねもちけんかせずx") << QStringLiteral("かねもちけんかせずx")
+                                                  << false;
+        // Letters from an input method in direct mode are romaji like keys.
+        QTest::newRow("letters in direct mode") << QStringLiteral("kanemotikenkasezu") << QStringLiteral("かねもちけんかせず")
+                                                << true;
+        QTest::newRow("full-width letters") << QStringLiteral("ｋａｎｅｍｏｃｈｉｋｅｎｋａｓｅｚｕ")
+                                            << QStringLiteral("かねもちけんかせず") << true;
+    }
+
+    void whatAnInputMethodCommitsIsJudgedAsItIs()
+    {
+        QFETCH(QString, commit);
+        QFETCH(QString, shown);
+        QFETCH(bool, scores);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かねもちけんかせず");
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        Commit(form, commit);
+        QCOMPARE(form.EditAns->text(), shown);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(form.State.Score, scores ? 100 : 0);
+    }
+
+    void thePreeditIsTheInputMethodsOwn()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かねもち");
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        Commit(form, {}, QStringLiteral("kane"));
+        QVERIFY(form.EditAns->text().isEmpty());
+        QCOMPARE(changes.count(), 0);
+        // The player turned the composition into letters: they stay letters.
+        Commit(form, QStringLiteral("kane"));
+        QCOMPARE(form.EditAns->text(), QStringLiteral("kane"));
+        // With the input method idle again, letters are romaji once more.
+        form.EditAns->clear();
+        Commit(form, QStringLiteral("kanemoti"));
+        QCOMPARE(form.State.Score, 100);
+
+        // A composition that the focus took away does not keep romaji off.
+        StartQuestion(form, u"かね");
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        Commit(form, {}, QStringLiteral("ka"));
+        form.EditAns->clearFocus();
+        form.EditAns->setFocus();
+        form.EditAns->clear();
+        TypeKeys(form, "kane");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かね"));
+        QCOMPARE(form.State.Score, 100);
+    }
+};
+
+static RegisterWindowTest<RomajiTypingTest> registerRomajiTypingTest;
+
+#include "romaji_typing_test.moc"

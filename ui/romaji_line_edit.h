@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+// A line edit that turns romaji into hiragana as it is typed, for players
+// with no Japanese input method or with it switched off. Every keystroke
+// changes the text once, so whatever watches the text sees one change per
+// key. What an input method composes or commits in kana or kanji passes
+// untouched.
+class RomajiLineEdit : public QLineEdit {
+public:
+    explicit RomajiLineEdit(QWidget* parent);
+
+    // Asked at every keystroke; while it says no, letters go in as typed.
+    std::function<bool()> convertsRomaji;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool Converts() const;
+    // A plain key that the romaji input turns into kana.
+    bool IsRomajiKeystroke(const QKeyEvent* event) const;
+    // Feeds the keys to the romaji input at the cursor (over the selection)
+    // and shows the result in one change; false when nothing changed.
+    bool Type(const std::u16string& keys);
+
+    bool composing_ = false;  // the input method shows a preedit
+};
