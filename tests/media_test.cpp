@@ -175,7 +175,7 @@ TEST(SoundModule, TheBuiltModulePlaysMusic)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestDir dir;
     dir.write("tune.mid", TinyMidi());
-    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    std::unique_ptr<Audio> audio = LoadSystemAudio({KOTOBA_TEST_GAME_DIR});
     audio->Prepare();
     audio->OpenDevice();
     audio->SetFile(dir.file("tune.mid"));
@@ -185,6 +185,25 @@ TEST(SoundModule, TheBuiltModulePlaysMusic)
     dir.write("not-midi.mid", "RIFF....WAVE");
     audio->SetFile(dir.file("not-midi.mid"));
     EXPECT_THROW(audio->Open(), GameError) << "an error from inside the module reaches the game as its own";
+}
+
+// Only the running program's folder: this test program lies in another
+// folder of the build than the module, which it must not find.
+TEST(SoundModule, IsLookedForOnlyBesideTheRunningProgram)
+{
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(SoundModuleFolders(), std::vector<std::filesystem::path>{here});
+    ASSERT_FALSE(std::filesystem::exists(here / kSoundModuleName));
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(KOTOBA_TEST_GAME_DIR) / kSoundModuleName));
+
+    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    audio->SetFile("tune.mid");
+    try {
+        audio->Open();
+        ADD_FAILURE() << "a module was found away from the program";
+    } catch (const GameError& error) {
+        EXPECT_NE(std::string(error.what()).find("が見つかりません"), std::string::npos) << error.what();
+    }
 }
 
 TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)
