@@ -66,10 +66,6 @@ std::vector<std::filesystem::path> SoundModuleFolders()
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error)
         folders.push_back(program.parent_path());
-#ifdef KOTOBA_BUILD_GAME_DIR
-    // Tests and benchmarks run from other folders of the build.
-    folders.emplace_back(KOTOBA_BUILD_GAME_DIR);
-#endif
     return folders;
 }
 
@@ -94,9 +90,9 @@ std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>&
     return std::make_unique<SilentAudio>(result.why);
 }
 
-std::unique_ptr<Audio> MakeSystemAudio()
+std::unique_ptr<Audio> MakeSystemAudio(const std::vector<std::filesystem::path>& folders)
 {
-    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    std::unique_ptr<Audio> audio = LoadSystemAudio(folders);
     audio->OpenDevice();
     return audio;
 }

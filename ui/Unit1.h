@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <array>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/own_questions.h"
@@ -113,6 +115,9 @@ public:
     void SetDesktop(std::unique_ptr<Desktop> desktop);
     // The sound device, made when the music first starts unless set before.
     void SetAudio(std::unique_ptr<kotoba::Audio> audio);
+    // Where the sound module is looked for: the running program's folder
+    // unless set before the title runs (tests and benchmarks run elsewhere).
+    void SetSoundModuleFolders(std::vector<std::filesystem::path> folders);
     // The about window, made by the program's entry after this window.
     void AttachAboutWindow(TForm2* form2);
     TForm2* Form2 = nullptr;
@@ -208,6 +213,7 @@ private:
     std::unique_ptr<kotoba::Audio> audio_;
     // The sound and its instruments, loading while the title runs.
     std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
+    std::vector<std::filesystem::path> soundModuleFolders_;
     kotoba::OwnQuestionLoader ownQuestions_;
     bool shownOnce_ = false;
     // Counts ended questions, so a tick can tell that its question ended
