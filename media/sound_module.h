@@ -10,12 +10,16 @@ namespace kotoba {
 
 // The synthesizer, the mixer and the device code live in a module of their
 // own: the dozens of libraries they pull in would otherwise be mapped and
-// linked before the window could appear. The game looks for it only in the
-// folder of the running program: never on a search path nor in a folder
-// named when the game was built, which may not exist where the game is
-// installed, and whoever could create it later would have their code run
-// in the game.
+// linked before the window could appear. The game looks for it only in
+// folders found from the running program's own location: never on a search
+// path nor in a folder named when the game was built, which may not exist
+// where the game is installed, and whoever could create it later would have
+// their code run in the game.
 std::vector<std::filesystem::path> SoundModuleFolders();
+
+// The folders for a program at `program` (an absolute path): its own folder,
+// then ../lib/games/kotobamazeccha from it, where an installed game keeps it.
+std::vector<std::filesystem::path> SoundModuleFoldersFor(const std::filesystem::path& program);
 
 // Loads the module (once) from the first of `folders` that holds one and
 // makes a player whose device is not open yet, so that this may run on any

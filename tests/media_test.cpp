@@ -291,8 +291,9 @@ TEST(SoundModule, TheBuiltModulePlaysMusic)
 TEST(SoundModule, IsLookedForOnlyBesideTheRunningProgram)
 {
     const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    EXPECT_EQ(SoundModuleFolders(), std::vector<std::filesystem::path>{here});
-    ASSERT_FALSE(std::filesystem::exists(here / kSoundModuleName));
+    EXPECT_EQ(SoundModuleFolders(), SoundModuleFoldersFor(here / "core_tests"));
+    for (const std::filesystem::path& folder : SoundModuleFolders())
+        ASSERT_FALSE(std::filesystem::exists(folder / kSoundModuleName)) << folder;
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(KOTOBA_TEST_GAME_DIR) / kSoundModuleName));
 
     std::unique_ptr<Audio> audio = LoadSystemAudio();
@@ -303,6 +304,50 @@ TEST(SoundModule, IsLookedForOnlyBesideTheRunningProgram)
     } catch (const GameError& error) {
         EXPECT_NE(std::string(error.what()).find("が見つかりません"), std::string::npos) << error.what();
     }
+}
+
+// A copied game folder and an installed tree: the module is looked for beside
+// the program and among the installed game's private libraries, and never
+// outside the tree the program lies in.
+TEST(SoundModule, FoldersAreThoseOfTheProgramsOwnTree)
+{
+    struct Case {
+        std::filesystem::path program;
+        std::filesystem::path tree;
+        std::vector<std::filesystem::path> expected;
+    };
+    const Case cases[] = {
+        {"/usr/games/kotobamazeccha", "/usr", {"/usr/games", "/usr/lib/games/kotobamazeccha"}},
+        {"/opt/kotoba/games/kotobamazeccha", "/opt/kotoba",
+         {"/opt/kotoba/games", "/opt/kotoba/lib/games/kotobamazeccha"}},
+        {"/home/p/game/kotobamazeccha", "/home/p", {"/home/p/game", "/home/p/lib/games/kotobamazeccha"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::filesystem::path> folders = SoundModuleFoldersFor(c.program);
+        EXPECT_EQ(folders, c.expected) << c.program;
+        for (const std::filesystem::path& folder : folders) {
+            const std::filesystem::path inside = folder.lexically_relative(c.tree);
+            EXPECT_TRUE(!inside.empty() && *inside.begin() != "..") << folder << " lies outside " << c.tree;
+        }
+    }
+}
+
+// The installed module is found and loaded from PREFIX/lib/games/kotobamazeccha.
+TEST(SoundModule, AnInstalledGameFindsItsModule)
+{
+    TestDir dir;
+    const std::filesystem::path prefix = dir.file("prefix");
+    const std::filesystem::path lib = prefix / "lib" / "games" / "kotobamazeccha";
+    std::filesystem::create_directories(lib);
+    std::filesystem::create_directories(prefix / "games");
+    std::filesystem::copy_file(std::filesystem::path(KOTOBA_TEST_GAME_DIR) / kSoundModuleName, lib / kSoundModuleName);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<Audio> audio = LoadSystemAudio(SoundModuleFoldersFor(prefix / "games" / "kotobamazeccha"));
+    audio->Prepare();
+    audio->OpenDevice();
+    dir.write("tune.mid", TinyMidi());
+    audio->SetFile(dir.file("tune.mid"));
+    EXPECT_NO_THROW(audio->Open()) << "the installed module was not loaded";
 }
 
 TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)
