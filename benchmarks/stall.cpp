@@ -37,6 +37,7 @@ int main(int argc, char* argv[])
     turns.start(0);
 
     TForm1 form(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/kotobamazeccha"));
+    form.SetSoundModuleFolders({argv[1]});
     last = clock.nsecsElapsed();
     form.show();  // the start-up runs here, before the first turn
     const qint64 startUp = clock.nsecsElapsed() - last;

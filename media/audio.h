@@ -45,8 +45,4 @@ inline std::string CannotPlayMusic(const std::string& path, const std::string& w
     return "曲のファイル \"" + path + "\" を再生できません。\n" + why;
 }
 
-// Sound through the machine's audio device, or silently through a dummy
-// device when there is none; its device open.
-std::unique_ptr<Audio> MakeSystemAudio();
-
 }  // namespace kotoba

@@ -184,6 +184,12 @@ long FluidMusic::Length() const
     return player_ ? length_ : 0;
 }
 
+bool FluidMusic::Sounding() const
+{
+    std::lock_guard lock(mutex_);
+    return playing_ || fluid_synth_get_active_voice_count(synth_) > 0;
+}
+
 void FluidMusic::Silence()
 {
     fluid_synth_all_sounds_off(synth_, -1);

@@ -33,6 +33,8 @@ public:
     void Seek(long tick);
     long Position() const;
     long Length() const;
+    // True while the music plays or its last notes still ring out.
+    bool Sounding() const;
 
     // Fills `frames` interleaved stereo frames.
     void Render(std::int16_t* stereo, int frames);

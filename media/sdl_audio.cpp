@@ -28,6 +28,36 @@ bool OpenMixer()
 
 }  // namespace
 
+// SDL 2 wakes the mixing thread for every buffer as long as the device is
+// open, paused or not, and the mixer fills each with silence: a few tenths
+// of a per cent of a core while nothing sounds. So the thread rests instead,
+// in RestWhileSilent, inside the mixer's callback and therefore holding the
+// device's lock. Every call into the mixer from the game's side is made
+// inside a Waking: it sends the thread back to work before it asks for that
+// lock and keeps it from resting again until the call is done.
+class SdlAudio::Waking {
+public:
+    explicit Waking(const SdlAudio& audio) : audio_(audio)
+    {
+        {
+            std::lock_guard lock(audio_.restMutex_);
+            ++audio_.callers_;
+            ++audio_.calls_;
+        }
+        audio_.restWake_.notify_all();
+    }
+    ~Waking()
+    {
+        std::lock_guard lock(audio_.restMutex_);
+        --audio_.callers_;
+    }
+    Waking(const Waking&) = delete;
+    Waking& operator=(const Waking&) = delete;
+
+private:
+    const SdlAudio& audio_;
+};
+
 SdlAudio::SdlAudio() : music_(std::make_unique<FluidMusic>(kSampleRate)) {}
 
 void SdlAudio::OpenDevice()
@@ -35,6 +65,7 @@ void SdlAudio::OpenDevice()
     if (deviceTried_)
         return;
     deviceTried_ = true;
+    const Waking waking(*this);
 #ifdef KOTOBA_HAVE_ALSA
     snd_lib_error_set_handler(&QuietAlsa);
 #endif
@@ -62,6 +93,7 @@ void SdlAudio::OpenDevice()
 
 SdlAudio::~SdlAudio()
 {
+    const Waking waking(*this);  // closing waits for the mixing thread to end
     if (deviceOpen_) {
         Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
@@ -79,9 +111,47 @@ void SdlAudio::Open()
     music_->Open();
 }
 
+void SdlAudio::Play()
+{
+    const Waking waking(*this);
+    music_->Play();
+}
+
 void SdlAudio::RenderMusic(void* self, unsigned char* stream, int bytes)
 {
-    static_cast<SdlAudio*>(self)->music_->Render(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+    auto* audio = static_cast<SdlAudio*>(self);
+    // Before the music renders, so that the first buffer after a rest
+    // already holds what woke the thread, never something older.
+    audio->RestWhileSilent();
+    audio->music_->Render(reinterpret_cast<std::int16_t*>(stream), bytes / 4);
+}
+
+void SdlAudio::RestWhileSilent()
+{
+    std::unique_lock lock(restMutex_);
+    for (;;) {
+        if (callers_ > 0)
+            return;  // a call waits for the device's lock
+        const unsigned long seen = calls_;
+        lock.unlock();
+        // The mixer's channels may be read here: this thread holds the
+        // device's lock. The music stays awake until its notes have rung out.
+        const bool silent = !music_->Sounding() && Mix_Playing(-1) == 0;
+        lock.lock();
+        if (calls_ != seen)
+            continue;  // something was asked meanwhile: look again
+        if (!silent)
+            return;
+        resting_ = true;
+        restWake_.wait(lock, [&] { return calls_ != seen; });
+        resting_ = false;
+    }
+}
+
+bool SdlAudio::Resting() const
+{
+    std::lock_guard lock(restMutex_);
+    return resting_;
 }
 
 void SdlAudio::PlayCue(const std::string& path)
@@ -89,6 +159,7 @@ void SdlAudio::PlayCue(const std::string& path)
     OpenDevice();
     if (!deviceOpen_)
         return;
+    const Waking waking(*this);
     Mix_Chunk*& chunk = cues_[path];
     if (!chunk && FileExists(path))
         chunk = Mix_LoadWAV(path.c_str());
@@ -101,6 +172,7 @@ void SdlAudio::PlayCue(const std::string& path)
 
 std::string SdlAudio::SoundingCue() const
 {
+    const Waking waking(*this);
     if (!deviceOpen_ || !Mix_Playing(kCueChannel))
         return {};
     const Mix_Chunk* playing = Mix_GetChunk(kCueChannel);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "media/audio.h"
@@ -27,7 +29,7 @@ public:
     void Open() override;
     void Close() override { music_->Close(); }
     bool IsOpen() const override { return music_->IsOpen(); }
-    void Play() override { music_->Play(); }
+    void Play() override;
     void Stop() override { music_->Stop(); }
     void Seek(long position) override { music_->Seek(position); }
     long Position() const override { return music_->Position(); }
@@ -36,9 +38,23 @@ public:
 
     // The cue on the cue channel now, empty when none sounds.
     std::string SoundingCue() const;
+    // True while the device rests because nothing sounds.
+    bool Resting() const;
 
 private:
+    class Waking;
     static void RenderMusic(void* self, unsigned char* stream, int bytes);
+    // On the mixing thread: waits while neither the music nor a cue sounds.
+    void RestWhileSilent();
+
+    // Whoever calls into the mixer first wakes the mixing thread and keeps
+    // it awake until done (Waking): `callers_` are inside such a call,
+    // `calls_` counts them all.
+    mutable std::mutex restMutex_;
+    mutable std::condition_variable restWake_;
+    mutable int callers_ = 0;
+    mutable unsigned long calls_ = 0;
+    bool resting_ = false;
 
     bool deviceTried_ = false;
     bool sdlStarted_ = false;

@@ -59,18 +59,22 @@ LoadResult Load(const std::vector<std::filesystem::path>& folders)
 
 }  // namespace
 
+std::vector<std::filesystem::path> SoundModuleFoldersFor(const std::filesystem::path& program)
+{
+    const std::filesystem::path folder = program.parent_path();
+    // A copied game folder holds the module beside the program; an installed
+    // game keeps it with its private libraries, PREFIX/lib/games/kotobamazeccha
+    // beside PREFIX/games.
+    return {folder, (folder / ".." / "lib" / "games" / "kotobamazeccha").lexically_normal()};
+}
+
 std::vector<std::filesystem::path> SoundModuleFolders()
 {
-    std::vector<std::filesystem::path> folders;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        folders.push_back(program.parent_path());
-#ifdef KOTOBA_BUILD_GAME_DIR
-    // Tests and benchmarks run from other folders of the build.
-    folders.emplace_back(KOTOBA_BUILD_GAME_DIR);
-#endif
-    return folders;
+    if (error)
+        return {};
+    return SoundModuleFoldersFor(program);
 }
 
 std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>& folders)
@@ -94,9 +98,9 @@ std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>&
     return std::make_unique<SilentAudio>(result.why);
 }
 
-std::unique_ptr<Audio> MakeSystemAudio()
+std::unique_ptr<Audio> MakeSystemAudio(const std::vector<std::filesystem::path>& folders)
 {
-    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    std::unique_ptr<Audio> audio = LoadSystemAudio(folders);
     audio->OpenDevice();
     return audio;
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <dlfcn.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
-#include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "core/errors.h"
@@ -169,13 +172,109 @@ TEST(Cues, ANewCueCutsOffTheOneSoundingAndAMissingOneIsSilent)
     EXPECT_EQ(audio.SoundingCue(), dir.file("buzz.wav"));
 }
 
+// The device through SDL's disk driver, which writes the mixed output to a
+// file at a real device's pace: what was heard, and whether the device did
+// any work at all.
+class RestingDevice : public ::testing::Test {
+protected:
+    RestingDevice()
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", dir.file("heard.raw").c_str(), 1);
+        dir.write("tune.mid", TinyMidi());
+        // Stereo at the device's rate, so the mixer passes every sample on
+        // unchanged; none is 0, so the cue's first and last show.
+        for (short frame = 0; frame < kRate * 4 / 10; ++frame) {
+            cue.push_back(static_cast<short>(1000 + frame % 997));
+            cue.push_back(static_cast<short>(-1000 - frame % 991));
+        }
+        dir.write("cue.wav", WaveFile(cue, kRate, 2));
+        audio = std::make_unique<SdlAudio>();
+        audio->OpenDevice();
+    }
+    ~RestingDevice() override
+    {
+        audio.reset();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    // What has reached the file, give or take the driver's write buffer.
+    std::uintmax_t Written() const { return std::filesystem::file_size(dir.file("heard.raw")); }
+    std::vector<short> Heard() const
+    {
+        const std::string bytes = dir.read("heard.raw");
+        std::vector<short> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+    static bool Eventually(const std::function<bool()>& done)
+    {
+        for (int waited = 0; waited < 5000; waited += 10) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+
+    TestDir dir;
+    std::vector<short> cue;
+    std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(RestingDevice, DoesNoWorkWhileSilentAndACueAfterALongSilencePlaysWholeAndClean)
+{
+    ASSERT_TRUE(Eventually([&] { return audio->Resting(); })) << "the device never rests";
+    const std::uintmax_t atRest = Written();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(Written(), atRest) << "the device mixed silence";
+
+    // Left alone while it plays: every call into the device wakes it.
+    audio->PlayCue(dir.file("cue.wav"));
+    ASSERT_TRUE(Eventually([&] { return Written() >= atRest + 2 * cue.size(); })) << "the cue was cut short";
+    ASSERT_TRUE(Eventually([&] { return audio->Resting(); })) << "no rest after the cue";
+    EXPECT_TRUE(audio->SoundingCue().empty());
+    audio.reset();  // the driver writes through a buffer, emptied on closing
+    const std::vector<short> heard = Heard();
+    // Nothing before the cue but silence, nothing stale: the first sound is
+    // the cue's first sample, then all of it, then silence again.
+    const auto start = std::find_if(heard.begin(), heard.end(), [](short s) { return s != 0; });
+    ASSERT_GE(heard.end() - start, static_cast<std::ptrdiff_t>(cue.size())) << "the cue was cut short";
+    EXPECT_EQ((start - heard.begin()) % 2, 0) << "the channels are swapped";
+    EXPECT_TRUE(std::equal(cue.begin(), cue.end(), start));
+    EXPECT_TRUE(std::all_of(start + static_cast<std::ptrdiff_t>(cue.size()), heard.end(), [](short s) { return s == 0; }));
+}
+
+TEST_F(RestingDevice, WorksWhileTheMusicPlaysAndRestsOnceItStops)
+{
+    audio->SetFile(dir.file("tune.mid"));
+    audio->Open();
+    ASSERT_TRUE(Eventually([&] { return audio->Resting(); })) << "an open tune that is not played is silent";
+
+    audio->Play();
+    ASSERT_TRUE(Eventually([&] { return !audio->Resting(); }));
+    const std::uintmax_t playing = Written();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(audio->Resting()) << "rested in the middle of the tune";
+    EXPECT_GT(Written(), playing);
+    const std::vector<short> heard = Heard();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](short s) { return std::abs(s) > 64; }));
+
+    audio->Stop();
+    ASSERT_TRUE(Eventually([&] { return audio->Resting(); })) << "no rest once the music stopped";
+    const std::uintmax_t stopped = Written();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Written(), stopped);
+}
+
 // The game links no sound library itself: it loads them with the module.
 TEST(SoundModule, TheBuiltModulePlaysMusic)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TestDir dir;
     dir.write("tune.mid", TinyMidi());
-    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    std::unique_ptr<Audio> audio = LoadSystemAudio({KOTOBA_TEST_GAME_DIR});
     audio->Prepare();
     audio->OpenDevice();
     audio->SetFile(dir.file("tune.mid"));
@@ -185,6 +284,70 @@ TEST(SoundModule, TheBuiltModulePlaysMusic)
     dir.write("not-midi.mid", "RIFF....WAVE");
     audio->SetFile(dir.file("not-midi.mid"));
     EXPECT_THROW(audio->Open(), GameError) << "an error from inside the module reaches the game as its own";
+}
+
+// Only the running program's folder: this test program lies in another
+// folder of the build than the module, which it must not find.
+TEST(SoundModule, IsLookedForOnlyBesideTheRunningProgram)
+{
+    const std::filesystem::path here = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(SoundModuleFolders(), SoundModuleFoldersFor(here / "core_tests"));
+    for (const std::filesystem::path& folder : SoundModuleFolders())
+        ASSERT_FALSE(std::filesystem::exists(folder / kSoundModuleName)) << folder;
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(KOTOBA_TEST_GAME_DIR) / kSoundModuleName));
+
+    std::unique_ptr<Audio> audio = LoadSystemAudio();
+    audio->SetFile("tune.mid");
+    try {
+        audio->Open();
+        ADD_FAILURE() << "a module was found away from the program";
+    } catch (const GameError& error) {
+        EXPECT_NE(std::string(error.what()).find("が見つかりません"), std::string::npos) << error.what();
+    }
+}
+
+// A copied game folder and an installed tree: the module is looked for beside
+// the program and among the installed game's private libraries, and never
+// outside the tree the program lies in.
+TEST(SoundModule, FoldersAreThoseOfTheProgramsOwnTree)
+{
+    struct Case {
+        std::filesystem::path program;
+        std::filesystem::path tree;
+        std::vector<std::filesystem::path> expected;
+    };
+    const Case cases[] = {
+        {"/usr/games/kotobamazeccha", "/usr", {"/usr/games", "/usr/lib/games/kotobamazeccha"}},
+        {"/opt/kotoba/games/kotobamazeccha", "/opt/kotoba",
+         {"/opt/kotoba/games", "/opt/kotoba/lib/games/kotobamazeccha"}},
+        {"/home/p/game/kotobamazeccha", "/home/p", {"/home/p/game", "/home/p/lib/games/kotobamazeccha"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::filesystem::path> folders = SoundModuleFoldersFor(c.program);
+        EXPECT_EQ(folders, c.expected) << c.program;
+        for (const std::filesystem::path& folder : folders) {
+            const std::filesystem::path inside = folder.lexically_relative(c.tree);
+            EXPECT_TRUE(!inside.empty() && *inside.begin() != "..") << folder << " lies outside " << c.tree;
+        }
+    }
+}
+
+// The installed module is found and loaded from PREFIX/lib/games/kotobamazeccha.
+TEST(SoundModule, AnInstalledGameFindsItsModule)
+{
+    TestDir dir;
+    const std::filesystem::path prefix = dir.file("prefix");
+    const std::filesystem::path lib = prefix / "lib" / "games" / "kotobamazeccha";
+    std::filesystem::create_directories(lib);
+    std::filesystem::create_directories(prefix / "games");
+    std::filesystem::copy_file(std::filesystem::path(KOTOBA_TEST_GAME_DIR) / kSoundModuleName, lib / kSoundModuleName);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<Audio> audio = LoadSystemAudio(SoundModuleFoldersFor(prefix / "games" / "kotobamazeccha"));
+    audio->Prepare();
+    audio->OpenDevice();
+    dir.write("tune.mid", TinyMidi());
+    audio->SetFile(dir.file("tune.mid"));
+    EXPECT_NO_THROW(audio->Open()) << "the installed module was not loaded";
 }
 
 TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)

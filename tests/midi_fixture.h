@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A one-track tune: middle C for a beat, then E, ending on tick 384
 // (96 ticks a quarter note, 120 beats a minute: two seconds).
@@ -38,14 +39,11 @@ inline std::string EmptyMidi()
     return std::string("MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xFF\x2F\0", 26);
 }
 
-// A short 16-bit mono wave of a sine tone.
-inline std::string TinyWave(int milliseconds, int hertz)
+// A 16-bit wave file of `samples`, interleaved when there are two channels.
+inline std::string WaveFile(const std::vector<short>& samples, unsigned rate, unsigned channels)
 {
-    const int rate = 22050;
-    const int samples = rate * milliseconds / 1000;
     std::string data;
-    for (int i = 0; i < samples; ++i) {
-        const auto value = static_cast<short>(8000 * ((i * hertz * 2 / rate) % 2 ? 1 : -1));
+    for (short value : samples) {
         data.push_back(static_cast<char>(value & 0xFF));
         data.push_back(static_cast<char>((value >> 8) & 0xFF));
     }
@@ -54,6 +52,17 @@ inline std::string TinyWave(int milliseconds, int hertz)
                            static_cast<char>(v >> 24)};
     };
     const auto le16 = [](unsigned v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
-    return "RIFF" + le32(36 + static_cast<unsigned>(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) +
-           le32(rate) + le32(rate * 2) + le16(2) + le16(16) + "data" + le32(static_cast<unsigned>(data.size())) + data;
+    return "RIFF" + le32(36 + static_cast<unsigned>(data.size())) + "WAVEfmt " + le32(16) + le16(1) +
+           le16(channels) + le32(rate) + le32(rate * channels * 2) + le16(channels * 2) + le16(16) + "data" +
+           le32(static_cast<unsigned>(data.size())) + data;
+}
+
+// A short 16-bit mono wave of a square tone.
+inline std::string TinyWave(int milliseconds, int hertz)
+{
+    const int rate = 22050;
+    std::vector<short> samples;
+    for (int i = 0; i < rate * milliseconds / 1000; ++i)
+        samples.push_back(static_cast<short>(8000 * ((i * hertz * 2 / rate) % 2 ? 1 : -1)));
+    return WaveFile(samples, rate, 1);
 }

@@ -162,7 +162,9 @@ struct StartedWindow {
             QString::fromStdString(executable.empty() ? dir.file("kotobamazeccha") : executable),
             std::make_unique<CountingRandom>(&draws, &reseeds));
         form->SetDialogs(std::make_unique<ScriptedDialogs>(&this->answers, &asked, &files));
-        if (!realAudio) {
+        if (realAudio) {
+            form->SetSoundModuleFolders({KOTOBA_TEST_GAME_DIR});
+        } else {
             auto recording = std::make_unique<RecordingAudio>(&sound);
             audio = recording.get();
             form->SetAudio(std::move(recording));

@@ -108,7 +108,8 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     : executablePath_(executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath),
       random_(random ? std::move(random) : std::make_unique<kotoba::ClockSeededRandom>()),
       dialogs_(std::make_unique<MessageBoxDialogs>()),
-      desktop_(std::make_unique<SystemDesktop>())
+      desktop_(std::make_unique<SystemDesktop>()),
+      soundModuleFolders_(kotoba::SoundModuleFolders())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("コトバマゼッチャ"));
@@ -159,6 +160,11 @@ void TForm1::SetInputMethodSwitch(std::unique_ptr<InputMethodSwitch> inputMethod
     entryInputMethod_->SetSwitch(std::move(inputMethod));
 }
 
+void TForm1::SetSoundModuleFolders(std::vector<std::filesystem::path> folders)
+{
+    soundModuleFolders_ = std::move(folders);
+}
+
 void TForm1::AttachAboutWindow(TForm2* form2)
 {
     Form2 = form2;
@@ -174,7 +180,7 @@ kotoba::Audio& TForm1::Sound()
 {
     TakePreparedSound(true);
     if (!audio_)
-        audio_ = kotoba::MakeSystemAudio();
+        audio_ = kotoba::MakeSystemAudio(soundModuleFolders_);
     return *audio_;
 }
 
@@ -574,8 +580,8 @@ void TForm1::PrepareSound()
     // that neither the start nor the animation waits for them.
     if (audio_ || preparingAudio_.valid())
         return;
-    preparingAudio_ = std::async(std::launch::async, [] {
-        std::unique_ptr<kotoba::Audio> audio = kotoba::LoadSystemAudio();
+    preparingAudio_ = std::async(std::launch::async, [folders = soundModuleFolders_] {
+        std::unique_ptr<kotoba::Audio> audio = kotoba::LoadSystemAudio(folders);
         audio->Prepare();
         return audio;
     });

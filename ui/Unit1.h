@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <array>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/own_questions.h"
@@ -120,6 +122,9 @@ public:
     // The desktop's input method, switched on when the entry box takes the
     // focus; by default fcitx5 over the session bus. Tests record the requests.
     void SetInputMethodSwitch(std::unique_ptr<InputMethodSwitch> inputMethod);
+    // Where the sound module is looked for: the running program's folder
+    // unless set before the title runs (tests and benchmarks run elsewhere).
+    void SetSoundModuleFolders(std::vector<std::filesystem::path> folders);
     // The about window, made by the program's entry after this window.
     void AttachAboutWindow(TForm2* form2);
     TForm2* Form2 = nullptr;
@@ -216,6 +221,7 @@ private:
     std::unique_ptr<kotoba::Audio> audio_;
     // The sound and its instruments, loading while the title runs.
     std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
+    std::vector<std::filesystem::path> soundModuleFolders_;
     kotoba::OwnQuestionLoader ownQuestions_;
     InputMethodAtFocus* entryInputMethod_ = nullptr;
     bool shownOnce_ = false;
