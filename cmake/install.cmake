@@ -33,7 +33,7 @@ function(kotoba_application_id address out)
   set(parts)
   foreach(part IN LISTS host_parts path_parts)
     string(TOLOWER "${part}" part)
-    # AppStream and the desktop entry specification allow letters, digits
+    # Application ids allow letters, digits
     # and underscores in each part, not starting with a digit.
     string(REGEX REPLACE "[^a-z0-9_]" "_" part "${part}")
     if(part STREQUAL "")
