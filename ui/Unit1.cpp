@@ -406,7 +406,6 @@ void TForm1::FormShow()
                                   std::getenv("HOME"), kotoba::FolderExists);
     State.AppDir = folders.playerDir;
     State.DataDir = folders.dataDir;
-    playerFolderOnDemand_ = folders.installed;
     State.BuiltInCount = kotoba::kBuiltInCount;
     State.HighScore = kotoba::kDefaultHighScore;
 
@@ -548,7 +547,8 @@ void TForm1::WriteSavedGame()
 // unless `reportAgain`.
 bool TForm1::PlayerFolderReady(const char* subfolder, bool reportAgain)
 {
-    if (!playerFolderOnDemand_)
+    // Only an installed game keeps the player's files apart from its own.
+    if (State.AppDir == State.DataDir)
         return true;
     try {
         kotoba::CreateFolder(State.AppDir + subfolder);

@@ -227,7 +227,6 @@ private:
     bool shownOnce_ = false;
     // The player's folder of an installed game is made when first needed;
     // one that cannot be made is told once, and nothing is saved there.
-    bool playerFolderOnDemand_ = false;
     bool playerFolderFailureShown_ = false;
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.
