@@ -14,12 +14,18 @@ bool RomajiLineEdit::Converts() const
     return !convertsRomaji || convertsRomaji();
 }
 
+// Shortcuts (Ctrl+A, Alt with a menu letter…) keep their meaning, and keys
+// during an input method's composition belong to it.
+bool RomajiLineEdit::ConvertsKey(const QKeyEvent* event) const
+{
+    return Converts() && !composing_ &&
+           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 bool RomajiLineEdit::IsRomajiKeystroke(const QKeyEvent* event) const
 {
     const QString text = event->text();
-    return Converts() && !composing_ &&
-           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && text.size() == 1 &&
-           kotoba::IsRomajiKey(text[0].unicode());
+    return ConvertsKey(event) && text.size() == 1 && kotoba::IsRomajiKey(text[0].unicode());
 }
 
 bool RomajiLineEdit::event(QEvent* event)
@@ -37,9 +43,7 @@ bool RomajiLineEdit::event(QEvent* event)
 
 void RomajiLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    // Shortcuts (Ctrl+A, Alt with a menu letter…) keep their meaning, and
-    // keys during an input method's composition belong to it.
-    if (!Converts() || composing_ || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (!ConvertsKey(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

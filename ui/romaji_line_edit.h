@@ -26,6 +26,7 @@ protected:
 private:
     bool Converts() const;
     // A plain key that the romaji input turns into kana.
+    bool ConvertsKey(const QKeyEvent* event) const;
     bool IsRomajiKeystroke(const QKeyEvent* event) const;
     // Feeds the keys to the romaji input at the cursor (over the selection)
     // and shows the result in one change; false when nothing changed.
