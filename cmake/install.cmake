@@ -89,11 +89,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/man/kotobamazeccha.6 DESTINATION s
 install(FILES ${PROJECT_SOURCE_DIR}/resources/man/kotobamazeccha.ja.6
         DESTINATION share/man/ja/man6 RENAME kotobamazeccha.6)
 
-# Each icon is drawn at its own size by the picture generator.
-set(KOTOBA_ICON_SIZES 16 24 32 48 64 128 256)
-foreach(size IN LISTS KOTOBA_ICON_SIZES)
-  set(icon ${PROJECT_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/kotobamazeccha.png)
-  if(EXISTS ${icon})
-    install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${KOTOBA_APP_ID}.png)
-  endif()
+# Each icon is drawn at its own size by the picture generator; a missing one
+# fails the install.
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/apps/kotobamazeccha.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${KOTOBA_APP_ID}.png)
 endforeach()

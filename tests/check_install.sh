@@ -26,12 +26,8 @@ expected=(
   share/man/man6/kotobamazeccha.6
   share/man/ja/man6/kotobamazeccha.6
 )
-icons=0
 for size in 16 24 32 48 64 128 256; do
-  if [ -f "$source/resources/icons/hicolor/${size}x$size/apps/kotobamazeccha.png" ]; then
-    expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
-    icons=$((icons + 1))
-  fi
+  expected+=("share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
      <(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort) \
@@ -74,5 +70,5 @@ for page in share/man/man6/kotobamazeccha.6 share/man/ja/man6/kotobamazeccha.6; 
     || fail "$page does not say where the game's files are"
 done
 
-echo "installed ${#expected[@]} files ($icons icons) into a temporary prefix"
+echo "installed ${#expected[@]} files into a temporary prefix"
 [ "$failures" -eq 0 ]
