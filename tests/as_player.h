@@ -21,6 +21,14 @@ inline bool RunningAsRoot()
     return ::geteuid() == 0;
 }
 
+// Turns this process (a forked child) into the player's: its user and group,
+// with no supplementary groups. False when root could not be left.
+inline bool BecomePlayer()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(kPlayerGid, kPlayerGid, kPlayerGid) == 0 &&
+           ::setresuid(kPlayerUid, kPlayerUid, kPlayerUid) == 0 && ::geteuid() != 0;
+}
+
 // Hands a file or folder to the player. An ordinary user running the tests
 // is the player already and owns what it made.
 inline void GiveToPlayer(const std::string& path)
@@ -56,11 +64,8 @@ PlayerOutcome RunAsPlayer(mode_t mask, Action action)
             [[maybe_unused]] const ssize_t put = ::write(pipeEnds[1], text.data(), text.size());
             ::_exit(code);
         };
-        if (RunningAsRoot()) {
-            if (::setgroups(0, nullptr) != 0 || ::setresgid(kPlayerGid, kPlayerGid, kPlayerGid) != 0 ||
-                ::setresuid(kPlayerUid, kPlayerUid, kPlayerUid) != 0 || ::geteuid() == 0)
-                report("could not drop root", 3);
-        }
+        if (RunningAsRoot() && !BecomePlayer())
+            report("could not drop root", 3);
         ::umask(mask);
         try {
             action();

@@ -255,8 +255,7 @@ private slots:
         game.setProcessEnvironment(environment);
         if (RunningAsRoot()) {
             game.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setresgid(kPlayerGid, kPlayerGid, kPlayerGid) != 0 ||
-                    ::setresuid(kPlayerUid, kPlayerUid, kPlayerUid) != 0)
+                if (!BecomePlayer())
                     ::_exit(3);
             });
         }
