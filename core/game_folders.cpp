@@ -32,7 +32,7 @@ GameFolders ChooseGameFolders(std::string_view executablePath, const char* xdgDa
                               const std::function<bool(const std::string&)>& folderExists)
 {
     const std::string appDir = AppDirFromExecutablePath(executablePath);
-    const GameFolders beside{appDir, appDir, false};
+    const GameFolders beside{appDir, appDir};
     if (appDir.empty() || folderExists(appDir + "data"))
         return beside;
 
@@ -40,7 +40,7 @@ GameFolders ChooseGameFolders(std::string_view executablePath, const char* xdgDa
     if (!folderExists(installedData))
         return beside;
 
-    GameFolders installed{installedData + '/', appDir, true};
+    GameFolders installed{installedData + '/', appDir};
     if (IsAbsolute(xdgDataHome))
         installed.playerDir = Join(xdgDataHome, kPlayerFolderName);
     else if (IsAbsolute(home))

@@ -13,9 +13,10 @@ struct GameFolders {
     std::string dataDir;
     // record.dat, mondai.txt and data/record.txt.
     std::string playerDir;
-    // Installed for the whole machine: the player's folder lies in the
-    // player's home and is made when something is first saved there.
-    bool installed = false;
+
+    // Installed for the whole machine: the game's own files lie apart from
+    // the player's.
+    bool installed() const { return dataDir != playerDir; }
 };
 
 // The installed game's read-only files, from the prefix the program lies in

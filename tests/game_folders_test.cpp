@@ -67,7 +67,7 @@ TEST(GameFolders, ChosenFromTheProgramsPlaceAndTheEnvironment)
         const GameFolders chosen = ChooseGameFolders(c.executable, c.xdgDataHome, c.home, exists);
         EXPECT_EQ(chosen.dataDir, c.dataDir) << c.what;
         EXPECT_EQ(chosen.playerDir, c.playerDir) << c.what;
-        EXPECT_EQ(chosen.installed, c.installed) << c.what;
+        EXPECT_EQ(chosen.installed(), c.installed) << c.what;
     }
 }
 
@@ -77,7 +77,7 @@ TEST(GameFolders, OnlyARealDataFolderMakesAGameFolder)
     dir.write("share/games/kotobamazeccha/data/tema.mid", "MThd");
     dir.write("games/data", "not a folder");
     const GameFolders chosen = ChooseGameFolders(dir.file("games/kotobamazeccha"), "/x", "/home/yuki", FolderExists);
-    EXPECT_TRUE(chosen.installed);
+    EXPECT_TRUE(chosen.installed());
     EXPECT_EQ(chosen.dataDir, dir.file("share/games/kotobamazeccha/"));
     EXPECT_EQ(chosen.playerDir, "/x/kotobamazeccha/");
 }
