@@ -127,7 +127,7 @@ std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes)
     });
     if (cp932Lines > utf8Lines)
         return questions;
-    questions = {};
+    questions = {};  // not held beside the second reading of a large file
     return Utf8Questions(text);
 }
 
