@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/game_timer.h"
 #include "ui/help_window.h"
+#include "ui/window_placement.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"

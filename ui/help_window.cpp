@@ -6,25 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "ui/error_box.h"
-
-QRect FrameBeside(const QRect& owner, QSize frameSize, const QRect& available)
-{
-    constexpr int kGap = 8;
-    const QSize size = frameSize.boundedTo(available.size());
-    const QRect right(QPoint(owner.right() + 1 + kGap, owner.top()), size);
-    if (available.contains(right))
-        return right;
-    const QRect left(QPoint(owner.left() - kGap - size.width(), owner.top()), size);
-    if (available.contains(left))
-        return left;
-    QRect moved = right;
-    moved.moveLeft(std::clamp(moved.left(), available.left(), available.right() + 1 - size.width()));
-    moved.moveTop(std::clamp(moved.top(), available.top(), available.bottom() + 1 - size.height()));
-    return moved;
-}
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
 {

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 
 class QTextBrowser;
-
-// Where a window of `frameSize` (decorations included) goes beside the game
-// window `owner`: to its right where it fits on `available`, else to its left,
-// else moved (and if need be shrunk) so that all of it is on `available`.
-QRect FrameBeside(const QRect& owner, QSize frameSize, const QRect& available);
 
 // The game's help viewer: a window of its own beside the game, showing an
 // HTML help file opened at a numbered section.
