@@ -15,13 +15,12 @@ BlockResult JudgeBlock(int score, int level, int questionNo)
     if (!result.passed)
         return result;
     result.gameClear = n >= kQuestionsPerGame;
-    result.clearText = DecimalText(n) + u"問クリア！！";
     if (score >= 80 * n)
-        result.rankMessage = u"名人級！";
+        result.rank = KOTOBA_TEXT("GameTexts", "名人級！");
     else if (score >= 60 * n)
-        result.rankMessage = u"上級者！";
+        result.rank = KOTOBA_TEXT("GameTexts", "上級者！");
     else if (score >= 30 * n)
-        result.rankMessage = u"並！";
+        result.rank = KOTOBA_TEXT("GameTexts", "並！");
     return result;
 }
 

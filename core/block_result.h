@@ -1,17 +1,23 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+
+#include "core/game_text.h"
 
 namespace kotoba {
 
 // The judgement after every tenth question.
 struct BlockResult {
     bool passed = false;
-    bool gameClear = false;     // the fifth block passed
-    std::u16string clearText;   // e.g. "20問クリア！！"; empty when not passed
-    std::u16string rankMessage; // empty below the lowest rank
+    bool gameClear = false;         // the fifth block passed
+    std::optional<GameText> rank;   // the rank message; none below the lowest rank
 };
+
+// The block-clear text, filled with the question that ends the block
+// (for example 20問クリア！！).
+inline constexpr GameText kBlockClearText = KOTOBA_TEXT("GameTexts", "%1問クリア！！");
 
 // `questionNo` is the question that ends the block (10, 20, ... 50).
 BlockResult JudgeBlock(int score, int level, int questionNo);

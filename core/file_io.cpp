@@ -9,37 +9,44 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 #include "core/errors.h"
 
 namespace kotoba {
 namespace {
 
-std::string Reason(int error)
+// Why a file or folder could not be used, in the game's words where the
+// player can do something about it.
+Phrase Reason(int error)
 {
     switch (error) {
     case EACCES:
     case EPERM:
-        return "アクセスが拒否されました。";
+        return Phrase::Of(KOTOBA_TEXT("GameError", "アクセスが拒否されました。"));
     case ENOSPC:
-        return "ディスクに空きがありません。";
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ディスクに空きがありません。"));
     case EROFS:
-        return "読み取り専用の場所です。";
+        return Phrase::Of(KOTOBA_TEXT("GameError", "読み取り専用の場所です。"));
     case ENOENT:
-        return "ファイルまたはフォルダが見つかりません。";
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ファイルまたはフォルダが見つかりません。"));
     case EISDIR:
-        return "フォルダです。";
+        return Phrase::Of(KOTOBA_TEXT("GameError", "フォルダです。"));
     case ENOTDIR:
-        return "途中にフォルダでないものがあります。";
+        return Phrase::Of(KOTOBA_TEXT("GameError", "途中にフォルダでないものがあります。"));
     default:
-        return std::strerror(error);
+        return Phrase::SystemError(error);
     }
 }
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path, int error)
+constexpr GameText kCannotOpen = KOTOBA_TEXT("GameError", "ファイル \"%1\" を開けません。");
+constexpr GameText kCannotRead = KOTOBA_TEXT("GameError", "ファイル \"%1\" を読み込めません。");
+constexpr GameText kCannotWrite = KOTOBA_TEXT("GameError", "ファイル \"%1\" に書き込めません。");
+constexpr GameText kCannotCreate = KOTOBA_TEXT("GameError", "ファイル \"%1\" を作成できません。");
+constexpr GameText kCannotCreateFolder = KOTOBA_TEXT("GameError", "フォルダ \"%1\" を作成できません。");
+
+[[noreturn]] void Fail(GameText what, const std::string& path, int error)
 {
-    throw GameError("ファイル \"" + path + "\" " + what + "\n" + Reason(error));
+    throw GameError({Phrase::Of(what, {path}), Reason(error)});
 }
 
 class FileDescriptor {
@@ -93,7 +100,7 @@ std::string FollowLinks(const std::string& path)
         std::string link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
         if (length < 0)
-            Fail("に書き込めません。", path, errno);
+            Fail(kCannotWrite, path, errno);
         link.resize(static_cast<std::size_t>(length));
         const auto slash = target.rfind('/');
         if (link.starts_with('/') || slash == std::string::npos)
@@ -101,7 +108,7 @@ std::string FollowLinks(const std::string& path)
         else
             target = target.substr(0, slash + 1) + link;
     }
-    Fail("に書き込めません。", path, ELOOP);
+    Fail(kCannotWrite, path, ELOOP);
 }
 
 // Opens a new file beside `target` under a name nobody else has taken; the
@@ -134,16 +141,16 @@ void WriteInPlace(int fd, const std::string& path, std::string_view bytes, bool 
     FileDescriptor file(fd);
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        Fail("に書き込めません。", path, errno);
+        Fail(kCannotWrite, path, errno);
     if (regular && ::ftruncate(file.get(), 0) != 0)
-        Fail("に書き込めません。", path, errno);
+        Fail(kCannotWrite, path, errno);
     if (const int error = WriteAll(file.get(), bytes); error != 0)
-        Fail("に書き込めません。", path, error);
+        Fail(kCannotWrite, path, error);
     // Devices and pipes have nothing to flush to disk.
     if (regular && ::fsync(file.get()) != 0)
-        Fail("に書き込めません。", path, errno);
+        Fail(kCannotWrite, path, errno);
     if (::close(file.release()) != 0)
-        Fail("に書き込めません。", path, errno);
+        Fail(kCannotWrite, path, errno);
 }
 
 }  // namespace
@@ -152,7 +159,7 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
 {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
-        Fail("を開けません。", path, errno);
+        Fail(kCannotOpen, path, errno);
     std::string bytes;
     char buffer[65536];
     while (bytes.size() < limit) {
@@ -161,7 +168,7 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            Fail("を読み込めません。", path, errno);
+            Fail(kCannotRead, path, errno);
         }
         if (got == 0)
             break;
@@ -183,9 +190,9 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
     struct stat oldInfo {};
     if (old.get() < 0) {
         if (errno != ENOENT)
-            Fail("に書き込めません。", path, errno);
+            Fail(kCannotWrite, path, errno);
     } else if (::fstat(old.get(), &oldInfo) != 0) {
-        Fail("に書き込めません。", path, errno);
+        Fail(kCannotWrite, path, errno);
     } else if (!S_ISREG(oldInfo.st_mode)) {
         // A device or a pipe (a link to /dev/null, say) takes the bytes;
         // replacing it would put a plain file in its place.
@@ -206,13 +213,13 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
             WriteInPlace(old.release(), path, bytes, true);
             return;
         }
-        Fail("を作成できません。", path, error);
+        Fail(kCannotCreate, path, error);
     }
 
     const auto discard = [&](int error) {
         ::close(file.release());
         ::unlink(temporary.c_str());
-        Fail("に書き込めません。", path, error);
+        Fail(kCannotWrite, path, error);
     };
     if (exists) {
         struct stat made {};
@@ -241,12 +248,12 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
     if (::close(file.release()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        Fail("に書き込めません。", path, error);
+        Fail(kCannotWrite, path, error);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        Fail("を作成できません。", path, error);
+        Fail(kCannotCreate, path, error);
     }
 }
 
@@ -258,13 +265,13 @@ void CreateFileIfMissing(const std::string& path)
         return;
     }
     if (errno != EEXIST)
-        Fail("を作成できません。", path, errno);
+        Fail(kCannotCreate, path, errno);
 }
 
 void CreateFolder(const std::string& path)
 {
     const auto fail = [&](int error) {
-        throw GameError("フォルダ \"" + path + "\" を作成できません。\n" + Reason(error));
+        throw GameError({Phrase::Of(kCannotCreateFolder, {path}), Reason(error)});
     };
     if (path.empty())
         fail(ENOENT);

@@ -39,27 +39,22 @@ std::u16string ScoreText(int points)
     return DecimalText(points) + u" ";
 }
 
-std::u16string QuestionNoText(int questionNo)
-{
-    return u"第" + DecimalText(questionNo) + u"問";
-}
-
 std::u16string HighScoreText(int highScore)
 {
     return DecimalText(highScore);
 }
 
-std::u16string LevelText(int level)
+std::optional<GameText> LevelName(int level)
 {
     switch (level) {
     case 1:
-        return u"高";
+        return KOTOBA_TEXT("GameTexts", "高");
     case 0:
-        return u"中";
+        return KOTOBA_TEXT("GameTexts", "中");
     case -1:
-        return u"低";
+        return KOTOBA_TEXT("GameTexts", "低");
     default:
-        return {};
+        return std::nullopt;
     }
 }
 

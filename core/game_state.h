@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/game_text.h"
 
 namespace kotoba {
 
@@ -66,13 +69,15 @@ int PointsFor(int basePoints, int displayTime);
 // as the first block.
 int BlockTarget(int level, int questionNo);
 
-// Screen texts of the score labels.
+// Screen texts of the score labels. The totals and points are numbers alone
+// in every language; the question number and the level are words.
 std::u16string TotalScoreText(int score, int level, int questionNo);
 std::u16string ScoreText(int points);
-std::u16string QuestionNoText(int questionNo);
 std::u16string HighScoreText(int highScore);
-// Empty for a level outside -1..1.
-std::u16string LevelText(int level);
+// The question number, filled with the number.
+inline constexpr GameText kQuestionNoText = KOTOBA_TEXT("GameTexts", "第%1問");
+// The level's name; none for a level outside -1..1.
+std::optional<GameText> LevelName(int level);
 
 std::u16string DecimalText(int value);
 

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "core/game_text.h"
 
 namespace kotoba {
 
@@ -39,10 +42,12 @@ public:
     virtual void PlayCue(const std::string& path) = 0;
 };
 
-// What the error box says when the music file at `path` cannot be played.
-inline std::string CannotPlayMusic(const std::string& path, const std::string& why)
+// What the error box says when the music file at `path` cannot be played:
+// that, and then why.
+inline std::vector<Phrase> CannotPlayMusic(const std::string& path, std::vector<Phrase> why)
 {
-    return "曲のファイル \"" + path + "\" を再生できません。\n" + why;
+    why.insert(why.begin(), Phrase::Of(KOTOBA_TEXT("GameError", "曲のファイル \"%1\" を再生できません。"), {path}));
+    return why;
 }
 
 }  // namespace kotoba

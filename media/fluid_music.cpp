@@ -17,9 +17,9 @@ namespace {
 // A music file larger than this is no tune for a word game.
 constexpr std::size_t kLargestMusicFile = 16 * 1024 * 1024;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& why)
+[[noreturn]] void Fail(const std::string& path, GameText why)
 {
-    throw GameError(CannotPlayMusic(path, why));
+    throw GameError(CannotPlayMusic(path, {Phrase::Of(why)}));
 }
 
 }  // namespace
@@ -67,8 +67,13 @@ void FluidMusic::LoadSoundFont()
     if (soundFontLoaded_)
         return;
     if (soundFont_.empty() || fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED)
-        throw GameError("音色ファイル (General MIDI のサウンドフォント) が見つかりません。" +
-                        (soundFont_.empty() ? std::string() : "\n" + soundFont_));
+    {
+        std::vector<Phrase> lines = {
+            Phrase::Of(KOTOBA_TEXT("GameError", "音色ファイル (General MIDI のサウンドフォント) が見つかりません。"))};
+        if (!soundFont_.empty())
+            lines.push_back(Phrase::AsIs(soundFont_));
+        throw GameError(std::move(lines));
+    }
     soundFontLoaded_ = true;
 }
 
@@ -94,14 +99,14 @@ void FluidMusic::Open()
     DropPlayer();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file_, error))
-        Fail(file_, "ファイルが見つかりません。");
+        Fail(file_, KOTOBA_TEXT("GameError", "ファイルが見つかりません。"));
     // FluidSynth takes any file without complaint and then plays nothing:
     // the file is checked here, where the player can be told, and the
     // player gets the very bytes that were checked.
     const std::string bytes = ReadFileBytes(file_, kLargestMusicFile);
     const std::optional<MidiFacts> facts = ReadMidiFacts(bytes);
     if (!facts)
-        Fail(file_, "MIDI ファイルではありません。");
+        Fail(file_, KOTOBA_TEXT("GameError", "MIDI ファイルではありません。"));
     LoadSoundFont();
 
     fluid_synth_system_reset(synth_);
@@ -110,7 +115,7 @@ void FluidMusic::Open()
         if (player_)
             delete_fluid_player(player_);
         player_ = nullptr;
-        Fail(file_, "MIDI ファイルを読み込めません。");
+        Fail(file_, KOTOBA_TEXT("GameError", "MIDI ファイルを読み込めません。"));
     }
     length_ = facts->lengthTicks;
 }

@@ -16,7 +16,7 @@ namespace {
 // the cues are silent.
 class SilentAudio : public Audio {
 public:
-    explicit SilentAudio(std::string why) : why_(std::move(why)) {}
+    explicit SilentAudio(std::vector<Phrase> why) : why_(std::move(why)) {}
 
     void SetFile(const std::string& path) override { file_ = path; }
     void Open() override { throw GameError(CannotPlayMusic(file_, why_)); }
@@ -30,13 +30,13 @@ public:
     void PlayCue(const std::string&) override {}
 
 private:
-    std::string why_;
+    std::vector<Phrase> why_;
     std::string file_;
 };
 
 struct LoadResult {
     SoundModuleEntry entry = nullptr;
-    std::string why;  // when there is no entry
+    std::vector<Phrase> why;  // when there is no entry
 };
 
 LoadResult Load(const std::vector<std::filesystem::path>& folders)
@@ -49,12 +49,14 @@ LoadResult Load(const std::vector<std::filesystem::path>& folders)
         // Never unloaded: the players it makes live until the game ends.
         void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module)
-            return {nullptr, "音を鳴らす部品を読み込めません。\n" + std::string(dlerror())};
+            return {nullptr,
+                    {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品を読み込めません。")), Phrase::AsIs(dlerror())}};
         if (auto* entry = reinterpret_cast<SoundModuleEntry>(dlsym(module, kSoundModuleEntry)))
             return {entry, {}};
-        return {nullptr, "音を鳴らす部品 " + file.string() + " はこのゲームのものではありません。"};
+        return {nullptr,
+                {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 はこのゲームのものではありません。"), {file.string()})}};
     }
-    return {nullptr, "音を鳴らす部品 " + std::string(kSoundModuleName) + " が見つかりません。"};
+    return {nullptr, {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 が見つかりません。"), {kSoundModuleName})}};
 }
 
 }  // namespace
@@ -88,8 +90,12 @@ std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>&
         auto found = loaded.find(folders);
         if (found == loaded.end()) {
             found = loaded.emplace(folders, Load(folders)).first;
-            if (!found->second.entry)
-                std::cerr << "kotobamazeccha: " << found->second.why << " 音なしで遊びます。\n";
+            if (!found->second.entry) {
+                std::cerr << "kotobamazeccha:";
+                for (const Phrase& line : found->second.why)
+                    std::cerr << ' ' << InJapanese(line);
+                std::cerr << " 音なしで遊びます。\n";
+            }
         }
         result = found->second;
     }

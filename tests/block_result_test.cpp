@@ -12,25 +12,24 @@ TEST(BlockResult, PassMarkAndRanks)
         int level;
         int n;
         bool passed;
-        const char16_t* rank;
+        const char* rank;
     };
     const Case cases[] = {
-        {399, 0, 10, false, u""},      {400, 0, 10, true, u"並！"},     {599, 0, 10, true, u"並！"},
-        {600, 0, 10, true, u"上級者！"}, {799, 0, 10, true, u"上級者！"}, {800, 0, 10, true, u"名人級！"},
-        {299, -1, 10, false, u""},     {300, -1, 10, true, u"並！"},    {499, 1, 10, false, u""},
-        {500, 1, 10, true, u"並！"},    {999, 1, 20, false, u""},        {1000, 1, 20, true, u"並！"},
-        {2400, 0, 30, true, u"名人級！"}, {1599, 0, 40, false, u""},      {1999, 0, 50, false, u""},
-        {2000, 0, 50, true, u"並！"},   {3000, 0, 50, true, u"上級者！"}, {4000, 1, 50, true, u"名人級！"},
+        {399, 0, 10, false, ""},      {400, 0, 10, true, "並！"},     {599, 0, 10, true, "並！"},
+        {600, 0, 10, true, "上級者！"}, {799, 0, 10, true, "上級者！"}, {800, 0, 10, true, "名人級！"},
+        {299, -1, 10, false, ""},     {300, -1, 10, true, "並！"},    {499, 1, 10, false, ""},
+        {500, 1, 10, true, "並！"},    {999, 1, 20, false, ""},        {1000, 1, 20, true, "並！"},
+        {2400, 0, 30, true, "名人級！"}, {1599, 0, 40, false, ""},      {1999, 0, 50, false, ""},
+        {2000, 0, 50, true, "並！"},   {3000, 0, 50, true, "上級者！"}, {4000, 1, 50, true, "名人級！"},
     };
     for (const Case& c : cases) {
         const BlockResult result = JudgeBlock(c.score, c.level, c.n);
         SCOPED_TRACE(testing::Message() << c.score << " at level " << c.level << " after " << c.n);
         EXPECT_EQ(result.passed, c.passed);
-        EXPECT_EQ(result.rankMessage, c.rank);
+        EXPECT_EQ(result.rank ? InJapanese(Phrase::Of(*result.rank)) : "", c.rank);
         EXPECT_EQ(result.gameClear, c.passed && c.n == 50);
     }
-    EXPECT_EQ(JudgeBlock(800, 0, 20).clearText, u"20問クリア！！");
-    EXPECT_EQ(JudgeBlock(100, 0, 20).clearText, u"");
+    EXPECT_EQ(InJapanese(Phrase::Of(kBlockClearText, {"20"})), "20問クリア！！");
 }
 
 TEST(Celebration, LettersStandOnTheArc)

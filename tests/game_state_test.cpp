@@ -47,19 +47,19 @@ TEST(ScreenTexts, ScoreLabels)
     EXPECT_EQ(TotalScoreText(0, -1, 0), u"0/300 ");
     EXPECT_EQ(ScoreText(108), u"108 ");
     EXPECT_EQ(ScoreText(0), u"0 ");
-    EXPECT_EQ(QuestionNoText(12), u"第12問");
-    EXPECT_EQ(QuestionNoText(0), u"第0問");
+    EXPECT_EQ(InJapanese(Phrase::Of(kQuestionNoText, {"12"})), "第12問");
+    EXPECT_EQ(InJapanese(Phrase::Of(kQuestionNoText, {"0"})), "第0問");
     EXPECT_EQ(HighScoreText(2500), u"2500");
     EXPECT_EQ(HighScoreText(-7), u"-7");
 }
 
 TEST(ScreenTexts, LevelNames)
 {
-    EXPECT_EQ(LevelText(1), u"高");
-    EXPECT_EQ(LevelText(0), u"中");
-    EXPECT_EQ(LevelText(-1), u"低");
-    EXPECT_EQ(LevelText(2), u"");
-    EXPECT_EQ(LevelText(-2), u"");
+    EXPECT_EQ(InJapanese(Phrase::Of(*LevelName(1))), "高");
+    EXPECT_EQ(InJapanese(Phrase::Of(*LevelName(0))), "中");
+    EXPECT_EQ(InJapanese(Phrase::Of(*LevelName(-1))), "低");
+    EXPECT_FALSE(LevelName(2));
+    EXPECT_FALSE(LevelName(-2));
 }
 
 }  // namespace
