@@ -1,7 +1,7 @@
 # Where an installed game lies, after the Debian games layout:
 #   PREFIX/games/kotobamazeccha                 the program
 #   PREFIX/lib/games/kotobamazeccha/            its sound module
-#   PREFIX/share/games/kotobamazeccha/          the help file and data/
+#   PREFIX/share/games/kotobamazeccha/          the help files and data/
 #   PREFIX/share/applications, metainfo, icons, man   for the desktop
 # The game tells an installed tree from a copied game folder by the
 # share/games/kotobamazeccha folder beside its own.
@@ -82,6 +82,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/resources/data/fanfare5.wav
   DESTINATION ${KOTOBA_INSTALL_DATA_DIR}/data)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/コトバマゼッチャ.hlp
+              ${PROJECT_SOURCE_DIR}/resources/help/コトバマゼッチャ.en.hlp
         DESTINATION ${KOTOBA_INSTALL_DATA_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${KOTOBA_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${KOTOBA_APP_ID}.metainfo.xml DESTINATION share/metainfo)

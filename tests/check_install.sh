@@ -17,6 +17,7 @@ expected=(
   games/kotobamazeccha
   lib/games/kotobamazeccha/kotobamazeccha-sound.so
   share/games/kotobamazeccha/コトバマゼッチャ.hlp
+  share/games/kotobamazeccha/コトバマゼッチャ.en.hlp
   share/games/kotobamazeccha/data/tema.mid
   share/games/kotobamazeccha/data/Doorchm2.wav
   share/games/kotobamazeccha/data/Buzz03.wav
@@ -37,8 +38,10 @@ diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
 for file in data/tema.mid data/Doorchm2.wav data/Buzz03.wav data/fanfare5.wav; do
   cmp -s "$source/resources/$file" "$prefix/share/games/kotobamazeccha/$file" || fail "$file differs from the shipped one"
 done
-cmp -s "$source/resources/help/コトバマゼッチャ.hlp" "$prefix/share/games/kotobamazeccha/コトバマゼッチャ.hlp" \
-  || fail "the help file differs from the shipped one"
+for help in コトバマゼッチャ.hlp コトバマゼッチャ.en.hlp; do
+  cmp -s "$source/resources/help/$help" "$prefix/share/games/kotobamazeccha/$help" \
+    || fail "the help file $help differs from the shipped one"
+done
 
 # The installed game and module must not look into the build for libraries.
 for file in games/kotobamazeccha lib/games/kotobamazeccha/kotobamazeccha-sound.so; do

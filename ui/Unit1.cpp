@@ -38,6 +38,7 @@
 #include "ui/game_timer.h"
 #include "ui/input_method_switch.h"
 #include "ui/label.h"
+#include "ui/language.h"
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
@@ -50,6 +51,30 @@ namespace {
 QString Q(const std::u16string& text)
 {
     return QString::fromStdU16String(text);
+}
+
+// The question number and the level as the labels show them.
+QString QuestionNoCaption(int questionNo)
+{
+    return Say(kotoba::kQuestionNoText, {QString::number(questionNo)});
+}
+
+QString LevelCaption(int level)
+{
+    const std::optional<kotoba::GameText> name = kotoba::LevelName(level);
+    return name ? Say(*name) : QString();
+}
+
+// Each language has its own right-answer picture and help file.
+const char* RightAnswerPicture()
+{
+    return GameLanguage() == kotoba::Language::English ? "seikai_en.png" : "seikai.png";
+}
+
+QString HelpFileName()
+{
+    return GameLanguage() == kotoba::Language::English ? QStringLiteral("コトバマゼッチャ.en.hlp")
+                                                        : QStringLiteral("コトバマゼッチャ.hlp");
 }
 
 QString PictureFile(const char* name)
@@ -238,7 +263,8 @@ void TForm1::CreateControls(QWidget* client)
                          QStringLiteral("LblClear"));
     LblMsg = MakeLabel(client, "LblMsg", {64, 216, 281, 49}, {C::Lime, 32, true, false, Align::Center, false}, true,
                        QStringLiteral("LblMsg"));
-    ImageSeikai = MakePicture(client, "ImageSeikai", {136, 152, 145, 57}, Fit::ScaleDownToFit, "seikai.png", false);
+    ImageSeikai = MakePicture(client, "ImageSeikai", {136, 152, 145, 57}, Fit::ScaleDownToFit, RightAnswerPicture(),
+                              false);
     ImageSeikai->setTransparent(true);
     ImageRogo = MakePicture(client, "ImageRogo", {184, 272, 200, 40}, Fit::OwnSize, "rogo.png", false);
 
@@ -254,15 +280,15 @@ void TForm1::CreateControls(QWidget* client)
     ImageEx = MakePicture(client, "ImageEx", {56, 136, 40, 40}, Fit::Stretch, "letter_ex.png", false);
 
     Label1 = MakeLabel(client, "Label1", {80, 376, 0, 0}, {C::White, 16, false, false, Align::Left, true}, true,
-                       QStringLiteral("問題文の表示時間"));
+                       tr("問題文の表示時間"));
     Label2 = MakeLabel(client, "Label2", {208, 352, 0, 0}, {C::Aqua, 15, true, false, Align::Left, true}, true,
-                       QStringLiteral("小"));
+                       tr("小", "the short display time, over the track bar"));
     Label3 = MakeLabel(client, "Label3", {256, 352, 0, 0}, {C::Aqua, 15, true, false, Align::Left, true}, true,
-                       QStringLiteral("中"));
+                       tr("中", "the middle display time, over the track bar"));
     Label4 = MakeLabel(client, "Label4", {304, 352, 0, 0}, {C::Aqua, 15, true, false, Align::Left, true}, true,
-                       QStringLiteral("大"));
+                       tr("大", "the long display time, over the track bar"));
     LblLevel = MakeLabel(client, "LblLevel", {8, 6, 0, 0}, {C::Lime, 24, true, false, Align::Left, true}, false,
-                         QStringLiteral("中"));
+                         LevelCaption(0));
 
     // The entry box, the buttons and the track bar lie above every label and picture.
     auto* entry = new RomajiLineEdit(client);
@@ -284,7 +310,7 @@ void TForm1::CreateControls(QWidget* client)
     SetColors(BitBtnStart, C::Fuchsia);
     BitBtnStart->setEnabled(false);
 
-    BitBtnSaikai = new GameButton(QStringLiteral("再開"), client);
+    BitBtnSaikai = new GameButton(tr("再開"), client);
     BitBtnSaikai->setObjectName(QStringLiteral("BitBtnSaikai"));
     BitBtnSaikai->setGeometry(176, 144, 49, 33);
     BitBtnSaikai->setFont(GameFont(19, true));
@@ -320,36 +346,36 @@ void TForm1::CreateMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    N9 = new MenuItem(MainMenu1, QStringLiteral("N9"), QStringLiteral("ゲーム(&G)"));
-    N10 = new MenuItem(N9, QStringLiteral("N10"), QStringLiteral("最初から(&S)"));
-    Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), QStringLiteral("終了(&E)"));
+    N9 = new MenuItem(MainMenu1, QStringLiteral("N9"), tr("ゲーム(&G)"));
+    N10 = new MenuItem(N9, QStringLiteral("N10"), tr("最初から(&S)"));
+    Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), tr("終了(&E)"));
 
-    N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), QStringLiteral("レベル(&L)"));
-    H1 = new MenuItem(N6, QStringLiteral("H1"), QStringLiteral("高(&D)"), true);
-    M1 = new MenuItem(N6, QStringLiteral("M1"), QStringLiteral("中(&M)"), true);
-    E1 = new MenuItem(N6, QStringLiteral("E1"), QStringLiteral("低(&E)"), true);
+    N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), tr("レベル(&L)"));
+    H1 = new MenuItem(N6, QStringLiteral("H1"), tr("高(&D)"), true);
+    M1 = new MenuItem(N6, QStringLiteral("M1"), tr("中(&M)"), true);
+    E1 = new MenuItem(N6, QStringLiteral("E1"), tr("低(&E)"), true);
     M1->setChecked(true);
 
-    N3 = new MenuItem(MainMenu1, QStringLiteral("N3"), QStringLiteral("自作問題(&J)"));
-    N4 = new MenuItem(N3, QStringLiteral("N4"), QStringLiteral("優先的に使う(&Y)"), true);
-    N5 = new MenuItem(N3, QStringLiteral("N5"), QStringLiteral("優先的に使わない(&N)"), true);
+    N3 = new MenuItem(MainMenu1, QStringLiteral("N3"), tr("自作問題(&J)"));
+    N4 = new MenuItem(N3, QStringLiteral("N4"), tr("優先的に使う(&Y)"), true);
+    N5 = new MenuItem(N3, QStringLiteral("N5"), tr("優先的に使わない(&N)"), true);
     N7 = MenuItem::Separator(N3, QStringLiteral("N7"));
-    C1 = new MenuItem(N3, QStringLiteral("C1"), QStringLiteral("作成／編集(&C)"));
+    C1 = new MenuItem(N3, QStringLiteral("C1"), tr("作成／編集(&C)"));
     N4->setEnabled(false);
     N5->setEnabled(false);
     N5->setChecked(true);
 
-    BGM1 = new MenuItem(MainMenu1, QStringLiteral("BGM1"), QStringLiteral("BGM(&B)"));
-    P1 = new MenuItem(BGM1, QStringLiteral("P1"), QStringLiteral("再生(&P)"), true);
-    S1 = new MenuItem(BGM1, QStringLiteral("S1"), QStringLiteral("停止(&S)"), true);
+    BGM1 = new MenuItem(MainMenu1, QStringLiteral("BGM1"), tr("BGM(&B)"));
+    P1 = new MenuItem(BGM1, QStringLiteral("P1"), tr("再生(&P)"), true);
+    S1 = new MenuItem(BGM1, QStringLiteral("S1"), tr("停止(&S)"), true);
     N1 = MenuItem::Separator(BGM1, QStringLiteral("N1"));
-    N2 = new MenuItem(BGM1, QStringLiteral("N2"), QStringLiteral("曲の選択(&C)"));
+    N2 = new MenuItem(BGM1, QStringLiteral("N2"), tr("曲の選択(&C)"));
     P1->setChecked(true);
 
-    Help2 = new MenuItem(MainMenu1, QStringLiteral("Help2"), QStringLiteral("ヘルプ(&H)"));
-    Help1 = new MenuItem(Help2, QStringLiteral("Help1"), QStringLiteral("ヘルプ(&H)"));
+    Help2 = new MenuItem(MainMenu1, QStringLiteral("Help2"), tr("ヘルプ(&H)"));
+    Help1 = new MenuItem(Help2, QStringLiteral("Help1"), tr("ヘルプ(&H)"));
     N8 = MenuItem::Separator(Help2, QStringLiteral("N8"));
-    About2 = new MenuItem(Help2, QStringLiteral("About2"), QStringLiteral("バージョン情報(&A)"));
+    About2 = new MenuItem(Help2, QStringLiteral("About2"), tr("バージョン情報(&A)"));
 
     for (MenuItem* top : {N9, N6, N3, BGM1, Help2})
         top->setEnabled(false);
@@ -365,8 +391,8 @@ void TForm1::CreateComponents()
     Timer2->onTimer = [this] { RunHandler(this, [this] { Timer2Timer(); }); };
 
     OpenDialog1 = new FileOpenDialog(this, QStringLiteral("OpenDialog1"));
-    OpenDialog1->filter = QStringLiteral("Midiファイル(*.mid)|*.mid");
-    OpenDialog1->title = QStringLiteral("曲の選択");
+    OpenDialog1->filter = tr("Midiファイル(*.mid)|*.mid");
+    OpenDialog1->title = tr("曲の選択");
 }
 
 void TForm1::SetTabOrder()
@@ -631,7 +657,7 @@ void TForm1::EndTitleSequence()
     Help2->setEnabled(true);
 
     LblTitle->setFont(GameFont(24, true, true));
-    LblTitle->setText(QStringLiteral("ＢＧＭ読み込み中..."));
+    LblTitle->setText(tr("ＢＧＭ読み込み中..."));
     LblTitle->repaint();
     ProcessMessages();
     // Without music the game must still be playable: the failure is shown
@@ -649,7 +675,7 @@ void TForm1::OfferResume()
     const kotoba::SavedGameImage& saved = State.SavedGame;
     if (!kotoba::FileExists(State.AppDir + kotoba::kSavedGameFileName) || !kotoba::OffersResume(saved))
         return;
-    if (!dialogs_->AskYesNo(this, QStringLiteral("前回の続きからゲームを始めますか？")))
+    if (!dialogs_->AskYesNo(this, tr("前回の続きからゲームを始めますか？")))
         return;
     State.Score = saved.Score;
     State.QuestionNo = saved.Completed;
@@ -658,7 +684,7 @@ void TForm1::OfferResume()
     N6->setEnabled(false);
     ShowTotalScore();
     LblTotalScore->show();
-    LblNo->setText(Q(kotoba::QuestionNoText(State.QuestionNo)));
+    LblNo->setText(QuestionNoCaption(State.QuestionNo));
     LblNo->show();
     ShowHighScore();
     LblHS->show();
@@ -666,10 +692,10 @@ void TForm1::OfferResume()
 
 void TForm1::ShowLevel()
 {
-    const std::u16string name = kotoba::LevelText(State.Level);
-    if (name.empty())
+    const QString name = LevelCaption(State.Level);
+    if (name.isEmpty())
         return;
-    LblLevel->setText(Q(name));
+    LblLevel->setText(name);
     H1->setChecked(State.Level == 1);
     M1->setChecked(State.Level == 0);
     E1->setChecked(State.Level == -1);
@@ -707,7 +733,7 @@ void TForm1::BitBtnStartClick()
     for (PictureBox* letter : LetterImages)
         letter->hide();
     LblSeikai->hide();
-    LblNo->setText(Q(kotoba::QuestionNoText(State.QuestionNo)));
+    LblNo->setText(QuestionNoCaption(State.QuestionNo));
     LblTitle->hide();
     ImageRogo->hide();
     LblScore->show();
@@ -811,13 +837,13 @@ void TForm1::CheckBlock()
         ImageGameOver->show();
         State.WaitingForEnter = true;
         EditAns->setText({});
-        EditAns->setText(QStringLiteral("Enterキーを押すとゲームを再開します。"));
+        EditAns->setText(tr("Enterキーを押すとゲームを再開します。"));
         return;
     }
-    LblClear->setText(Q(result.clearText));
+    LblClear->setText(Say(kotoba::kBlockClearText, {QString::number(State.QuestionNo)}));
     LblClear->show();
-    if (!result.rankMessage.empty())
-        LblMsg->setText(Q(result.rankMessage));
+    if (result.rank)
+        LblMsg->setText(Say(*result.rank));
     if (result.gameClear)
         StartCelebration();
 }
@@ -841,14 +867,14 @@ void TForm1::StartCelebration()
     ImageSeikai->hide();
     if (State.Score > State.HighScore) {
         State.HighScore = State.Score;
-        LblClear->setText(QStringLiteral("新記録達成！"));
+        LblClear->setText(tr("新記録達成！"));
         State.NewRecord = true;
     }
     State.SavedGame.HighScore = State.HighScore;
     State.SavedGame.Completed = 0;
     WriteSavedGame();
     EditAns->setText({});
-    EditAns->setText(QStringLiteral("Enterキーを押すと最初からゲームを始めます。"));
+    EditAns->setText(tr("Enterキーを押すと最初からゲームを始めます。"));
 }
 
 void TForm1::CelebrationTick()
@@ -1009,7 +1035,7 @@ bool TForm1::GameInProgress() const
 
 bool TForm1::AskToSave()
 {
-    switch (dialogs_->AskYesNoCancel(this, QStringLiteral("ゲームを保存しますか？\n以前のデータは破棄されます。"))) {
+    switch (dialogs_->AskYesNoCancel(this, tr("ゲームを保存しますか？\n以前のデータは破棄されます。"))) {
     case Dialogs::Answer::Yes:
         SaveGame();
         return true;
@@ -1103,7 +1129,7 @@ void TForm1::ChooseLevel(MenuItem* chosen, int level)
         item->setChecked(item == chosen);
     State.Level = level;
     LblTotalScore->setText(Q(kotoba::TotalScoreText(State.Score, State.Level, 0)));
-    LblLevel->setText(Q(kotoba::LevelText(State.Level)));
+    LblLevel->setText(LevelCaption(State.Level));
 }
 
 void TForm1::H1Click()
@@ -1151,7 +1177,7 @@ void TForm1::C1Click()
 void TForm1::Help1Click()
 {
     const QString helpFile =
-        QFile::decodeName(QByteArray::fromStdString(State.DataDir)) + QStringLiteral("コトバマゼッチャ.hlp");
+        QFile::decodeName(QByteArray::fromStdString(State.DataDir)) + HelpFileName();
     desktop_->ShowHelp(this, helpFile, 1);
     PauseRound();
 }

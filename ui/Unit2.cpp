@@ -22,7 +22,7 @@ QString TForm2::DefaultMakerWebAddress()
 TForm2::TForm2(QWidget* parent, const QString& makerWebAddress) : QDialog(parent), address_(makerWebAddress)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("コトバマゼッチャのバージョン情報"));
+    setWindowTitle(tr("コトバマゼッチャのバージョン情報"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(298, 127);
     setFont(GameFont(12));
@@ -37,7 +37,7 @@ TForm2::TForm2(QWidget* parent, const QString& makerWebAddress) : QDialog(parent
     Label1->setFont(GameFont(24, true, true));
     Label1->setTextColor(QColor(255, 255, 0));
     Label1->setOpaque(kGreen);
-    Label1->setText(QStringLiteral("コトバマゼッチャ　Ver 2.11 "));
+    Label1->setText(tr("コトバマゼッチャ　Ver 2.11 "));
     Label1->setAutoSize(true);
 
     ImageRogo = new PictureBox(this, QStringLiteral("ImageRogo"), {88, 50, 200, 40}, PictureBox::Fit::OwnSize);

@@ -8,8 +8,9 @@
 
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/language.h"
 
-void SetUpApplication(QApplication& app)
+void SetUpApplication(QApplication& app, kotoba::Language language)
 {
     SetApplicationTitle(QStringLiteral("コトバマゼッチャ"));
     QApplication::setApplicationName(QStringLiteral("kotobamazeccha"));
@@ -20,7 +21,18 @@ void SetUpApplication(QApplication& app)
     QFont::insertSubstitution(kGameFontFamily, kStandInFontFamily);
     QApplication::setFont(GameFont(12));
 
+    SetGameLanguage(language);
     auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    switch (language) {
+    case kotoba::Language::Japanese:
+        // The game's texts are Japanese already; Qt's own dialogs need theirs.
+        if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
+        break;
+    case kotoba::Language::English:
+        // Qt's own dialogs speak English without help.
+        if (translator->load(QStringLiteral(":/translations/kotobamazeccha_en.qm")))
+            QApplication::installTranslator(translator);
+        break;
+    }
 }

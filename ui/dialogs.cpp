@@ -1,23 +1,27 @@
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "ui/open_dialog.h"
 
 namespace {
-const QString kCaption = QStringLiteral("確認");
+QString Caption()
+{
+    return QCoreApplication::translate("Dialogs", "確認");
 }
+}  // namespace
 
 bool MessageBoxDialogs::AskYesNo(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Question, kCaption, message, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, Caption(), message, QMessageBox::Yes | QMessageBox::No, parent);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 Dialogs::Answer MessageBoxDialogs::AskYesNoCancel(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Question, kCaption, message,
+    QMessageBox box(QMessageBox::Question, Caption(), message,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "ui/language.h"
+
 namespace {
 QString& Title()
 {
@@ -48,6 +50,6 @@ void RunHandler(QWidget* window, const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorBox(window, QString::fromUtf8(error.what()));
+        ShowErrorBox(window, ErrorText(error));
     }
 }

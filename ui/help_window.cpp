@@ -13,7 +13,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
     setObjectName(QStringLiteral("HelpWindow"));
     // Closing the game ends the program even while its help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" ヘルプ"));
+    setWindowTitle(tr("%1 ヘルプ", "the title of the help window; %1 is the game's name").arg(ApplicationTitle()));
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -26,7 +26,7 @@ void HelpWindow::ShowFile(const QString& path, int context)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        browser_->setHtml(QStringLiteral("<h2>ヘルプを表示できません</h2><p>ヘルプファイル「%1」を開けません。</p>")
+        browser_->setHtml(tr("<h2>ヘルプを表示できません</h2><p>ヘルプファイル「%1」を開けません。</p>")
                               .arg(path.toHtmlEscaped()));
     } else {
         browser_->setSearchPaths({QFileInfo(path).absolutePath()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QTextBrowser;
@@ -7,6 +8,8 @@ class QTextBrowser;
 // The game's help viewer: a window of its own beside the game, showing an
 // HTML help file opened at a numbered section.
 class HelpWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 

@@ -3,11 +3,12 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/app_setup.h"
+#include "ui/language.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    SetUpApplication(app);
+    SetUpApplication(app, DesktopLanguage());
 
     TForm1 form1;
     form1.show();

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>確認</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>GameError</name>
+    <message>
+        <source>アクセスが拒否されました。</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>読み取り専用の場所です。</source>
+        <translation>The place is read-only.</translation>
+    </message>
+    <message>
+        <source>ファイルまたはフォルダが見つかりません。</source>
+        <translation>No such file or folder.</translation>
+    </message>
+    <message>
+        <source>フォルダです。</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>途中にフォルダでないものがあります。</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を開けません。</source>
+        <translation>Cannot open the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を読み込めません。</source>
+        <translation>Cannot read the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; に書き込めません。</source>
+        <translation>Cannot write to the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>ファイル &quot;%1&quot; を作成できません。</source>
+        <translation>Cannot create the file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>フォルダ &quot;%1&quot; を作成できません。</source>
+        <translation>Cannot create the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>曲のファイル &quot;%1&quot; を再生できません。</source>
+        <translation>Cannot play the music file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>音色ファイル (General MIDI のサウンドフォント) が見つかりません。</source>
+        <translation>No instrument file (General MIDI sound font) was found.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>MIDI ファイルではありません。</source>
+        <translation>It is not a MIDI file.</translation>
+    </message>
+    <message>
+        <source>MIDI ファイルを読み込めません。</source>
+        <translation>The MIDI file cannot be read.</translation>
+    </message>
+    <message>
+        <source>音を鳴らす部品を読み込めません。</source>
+        <translation>The sound module cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>音を鳴らす部品 %1 はこのゲームのものではありません。</source>
+        <translation>The sound module %1 does not belong to this game.</translation>
+    </message>
+    <message>
+        <source>音を鳴らす部品 %1 が見つかりません。</source>
+        <translation>The sound module %1 was not found.</translation>
+    </message>
+</context>
+<context>
+    <name>GameTexts</name>
+    <message>
+        <source>名人級！</source>
+        <translation>Master!</translation>
+    </message>
+    <message>
+        <source>上級者！</source>
+        <translation>Expert!</translation>
+    </message>
+    <message>
+        <source>並！</source>
+        <translation>Fair!</translation>
+    </message>
+    <message>
+        <source>%1問クリア！！</source>
+        <translation>%1 Cleared!!</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>第%1問</source>
+        <translation>Q%1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <comment>the title of the help window; %1 is the game&apos;s name</comment>
+        <translation>%1 Help</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;ヘルプを表示できません&lt;/h2&gt;&lt;p&gt;ヘルプファイル「%1」を開けません。&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;The help cannot be shown&lt;/h2&gt;&lt;p&gt;The help file “%1” cannot be opened.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>問題文の表示時間</source>
+        <translation>Display time</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <comment>the short display time, over the track bar</comment>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <comment>the middle display time, over the track bar</comment>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <comment>the long display time, over the track bar</comment>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>最初から(&amp;S)</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>終了(&amp;E)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>レベル(&amp;L)</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>高(&amp;D)</source>
+        <translation>&amp;High</translation>
+    </message>
+    <message>
+        <source>中(&amp;M)</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>低(&amp;E)</source>
+        <translation>&amp;Low</translation>
+    </message>
+    <message>
+        <source>自作問題(&amp;J)</source>
+        <translation>My &amp;Questions</translation>
+    </message>
+    <message>
+        <source>優先的に使う(&amp;Y)</source>
+        <translation>Ask Them &amp;First</translation>
+    </message>
+    <message>
+        <source>優先的に使わない(&amp;N)</source>
+        <translation>&amp;Mix Them In</translation>
+    </message>
+    <message>
+        <source>作成／編集(&amp;C)</source>
+        <translation>&amp;Create/Edit</translation>
+    </message>
+    <message>
+        <source>再生(&amp;P)</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>曲の選択(&amp;C)</source>
+        <translation>&amp;Choose Music...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Midiファイル(*.mid)|*.mid</source>
+        <translation>MIDI files (*.mid)|*.mid</translation>
+    </message>
+    <message>
+        <source>曲の選択</source>
+        <translation>Choose Music</translation>
+    </message>
+    <message>
+        <source>ＢＧＭ読み込み中...</source>
+        <translation>Loading music...</translation>
+    </message>
+    <message>
+        <source>前回の続きからゲームを始めますか？</source>
+        <translation>Continue the game you saved last time?</translation>
+    </message>
+    <message>
+        <source>Enterキーを押すとゲームを再開します。</source>
+        <translation>Press Enter to play again.</translation>
+    </message>
+    <message>
+        <source>新記録達成！</source>
+        <translation>New Record!</translation>
+    </message>
+    <message>
+        <source>Enterキーを押すと最初からゲームを始めます。</source>
+        <translation>Press Enter to start a new game.</translation>
+    </message>
+    <message>
+        <source>ゲームを保存しますか？
+以前のデータは破棄されます。</source>
+        <translation>Save the game?
+A game saved before will be replaced.</translation>
+    </message>
+    <message>
+        <source>BGM(&amp;B)</source>
+        <translation>&amp;Music</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>コトバマゼッチャのバージョン情報</source>
+        <translation>About コトバマゼッチャ</translation>
+    </message>
+    <message>
+        <source>コトバマゼッチャ&#x3000;Ver 2.11 </source>
+        <translation>コトバマゼッチャ Ver 2.11 </translation>
+    </message>
+</context>
+</TS>
