@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -749,37 +750,41 @@ QImage makeGameOver(int scale)
 }
 
 // ---------------------------------------------------------------------------
-// seikai.png: 正解！！ in pink with yellow edges, transparent around
+// seikai.png: 正解！！ in pink with yellow edges, transparent around;
+// seikai_en.png: the same for an English game, "Correct!!"
 // ---------------------------------------------------------------------------
 
-QImage makeSeikai(int scale)
+// The characters side by side by their ink, `gap(i)` before character i, so
+// that narrow marks sit close.
+QPainterPath inkLine(const QString &text, const QFont &f, const std::function<double(int)> &gap)
 {
-    const int W = 150;
-    const int H = 52;
-    const int ss = 4 * scale;
-
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPixelSize(200);
-    f.setStyleStrategy(QFont::PreferOutline);
-
-    // Lay the characters out by their ink so the exclamation marks sit close.
-    const QString text = QStringLiteral("正解！！");
     QPainterPath glyphs;
     double x = 0.0;
     for (int i = 0; i < text.size(); ++i) {
         QPainterPath g = textPath(text.mid(i, 1), f);
         const QRectF b = g.boundingRect();
-        const double gap = (i == 0) ? 0.0 : (i >= 2 ? 14.0 : 10.0);
-        g.translate(x + gap - b.left(), 0.0);
-        x += gap + b.width();
+        if (b.isEmpty())
+            continue;
+        const double before = (i == 0) ? 0.0 : gap(i);
+        g.translate(x + before - b.left(), 0.0);
+        x += before + b.width();
         glyphs.addPath(g);
     }
+    return glyphs;
+}
 
-    const double weight = 2.4;   // fattens the thin gothic strokes
+// Pink lettering with a glossy top, a yellow edge and a thin orange line,
+// fitted into a W x H picture; `weight` fattens thin strokes.
+QImage paintRightAnswer(const QPainterPath &glyphs, double weight, double minStretch, double maxStretch, int scale)
+{
+    const int W = 150;
+    const int H = 52;
+    const int ss = 4 * scale;
+
     const double edge = 2.0;     // visible yellow outside the pink
     const double inset = weight / 2.0 + edge + 2.2;
     const QRectF target(inset, inset, W - 2.0 * inset, H - 2.0 * inset);
-    const QPainterPath path = fitPath(glyphs, target, 0.85, 1.25);
+    const QPainterPath path = fitPath(glyphs, target, minStretch, maxStretch);
 
     QImage big = newCanvas(W * ss, H * ss);
     QPainter p(&big);
@@ -821,6 +826,23 @@ QImage makeSeikai(int scale)
     p.end();
 
     return reduce(big, W * scale, H * scale).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage makeSeikai(int scale)
+{
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setPixelSize(200);
+    f.setStyleStrategy(QFont::PreferOutline);
+    const QPainterPath glyphs =
+        inkLine(QStringLiteral("正解！！"), f, [](int i) { return i >= 2 ? 14.0 : 10.0; });
+    return paintRightAnswer(glyphs, 2.4, 0.85, 1.25, scale);
+}
+
+QImage makeSeikaiEnglish(int scale)
+{
+    // A long word in the same box: letters a little narrower than their own
+    // shapes, so that they stand as tall as the box allows.
+    return paintRightAnswer(textPath(QStringLiteral("Correct!!"), boldSans()), 1.2, 0.7, 1.0, scale);
 }
 
 // ---------------------------------------------------------------------------
@@ -1217,6 +1239,7 @@ int main(int argc, char **argv)
         ok &= savePicture(makeBackground(scale), dir, name("haikei", ".bmp").c_str());
         ok &= savePicture(makeGameOver(scale), dir, name("gameover", ".png").c_str());
         ok &= savePicture(makeSeikai(scale), dir, name("seikai", ".png").c_str());
+        ok &= savePicture(makeSeikaiEnglish(scale), dir, name("seikai_en", ".png").c_str());
         ok &= savePicture(makeRogo(scale), dir, name("rogo", ".png").c_str());
         for (const Tile &t : tiles)
             ok &= savePicture(makeLetterTile(QString::fromLatin1(t.text), t.w, t.h, scale), dir,
