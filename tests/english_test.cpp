@@ -1,0 +1,748 @@
+// The game in English: every text a player reads is the English one, holds
+// no Japanese but the proverbs and the game's name, and fits the box of its
+// control in that control's font. The program runs the game in English from
+// the start; ctest runs it on a plain screen and at twice the density.
+//   english_tests                     the tests
+//   english_tests --desktop-language  prints the language this environment chooses
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QScreen>
+#include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cerrno>
+#include <functional>
+
+#include "ui/Unit2.h"
+#include "ui/app_setup.h"
+#include "ui/dialogs.h"
+#include "ui/game_timer.h"
+#include "ui/help_window.h"
+#include "ui/label.h"
+#include "ui/language.h"
+#include "ui/menu_item.h"
+#include "ui/picture_box.h"
+#include "window_fixture.h"
+
+namespace {
+
+const QString kGameName = QStringLiteral("コトバマゼッチャ");
+
+bool IsJapanese(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+           (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
+}
+
+// The Japanese characters of a text, leaving out the game's name.
+QString JapaneseIn(QString text)
+{
+    text.remove(kGameName);
+    QString found;
+    for (QChar c : text)
+        if (IsJapanese(c))
+            found += c;
+    return found;
+}
+
+// The width a text takes when drawn in `font`, with the overhang of italic
+// and bold glyphs past their advance.
+int DrawnWidth(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+}
+
+// The room a control gives its text, in the window's pixels.
+QRect TextRoom(QWidget* control)
+{
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+    if (auto* entry = qobject_cast<QLineEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(entry);
+        option.lineWidth = entry->hasFrame() ? entry->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        // The line edit keeps two pixels of its own on each side.
+        return entry->style()->subElementRect(QStyle::SE_LineEditContents, &option, entry).adjusted(2, 0, -2, 0);
+    }
+    return control->rect();
+}
+
+QString ControlText(QWidget* control)
+{
+    if (auto* label = dynamic_cast<GameLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        return button->text();
+    if (auto* entry = qobject_cast<QLineEdit*>(control))
+        return entry->text();
+    return {};
+}
+
+// Where the window stands when a text is looked at.
+enum class Scene {
+    AtStart,
+    LoadingMusic,
+    AfterTitle,
+    HighLevel,
+    LowLevel,
+    FirstQuestion,
+    LastQuestion,
+    Paused,
+    BlockFair,
+    BlockExpert,
+    BlockMaster,
+    NewRecord,
+    GameOver,
+};
+
+// Plays until the tenth question of block `n / 10` is answered, worth 100,
+// with `total` points after it.
+void EndBlock(TForm1& form, int n, int total)
+{
+    form.State.QuestionNo = n - 1;
+    form.State.Score = total - 100;
+    form.BitBtnStart->click();
+    Answer(form);
+}
+
+// Brings the window to `scene`; the texts that only flash by on the way are
+// kept in `seen`, by control.
+void Reach(StartedWindow& w, Scene scene, QMap<QString, QString>& seen)
+{
+    TForm1& form = *w.form;
+    if (scene == Scene::AtStart)
+        return;
+    w.audio->onOpen = [&] { seen.insert(QStringLiteral("LblTitle"), form.LblTitle->text()); };
+    RunTitle(form);
+    switch (scene) {
+    case Scene::AtStart:
+    case Scene::LoadingMusic:
+    case Scene::AfterTitle:
+        break;
+    case Scene::HighLevel:
+        form.H1->click();
+        break;
+    case Scene::LowLevel:
+        form.E1->click();
+        break;
+    case Scene::FirstQuestion:
+        form.BitBtnStart->click();
+        break;
+    case Scene::LastQuestion:
+        form.State.QuestionNo = 49;
+        form.BitBtnStart->click();
+        break;
+    case Scene::Paused:
+        form.BitBtnStart->click();
+        form.N9->click();
+        break;
+    case Scene::BlockFair:
+        EndBlock(form, 10, 400);
+        break;
+    case Scene::BlockExpert:
+        EndBlock(form, 10, 600);
+        break;
+    case Scene::BlockMaster:
+        EndBlock(form, 40, 3200);
+        break;
+    case Scene::NewRecord:
+        EndBlock(form, 50, 4900);
+        break;
+    case Scene::GameOver:
+        EndBlock(form, 10, 100);
+        break;
+    }
+}
+
+// Whether `a` and `b` share a pixel.
+bool Overlap(const QRect& a, const QRect& b)
+{
+    return a.intersects(b);
+}
+
+// Runs `look` on the next modal box, then presses its default or escape button.
+void WhenABoxOpens(const std::function<void(QMessageBox&)>& look)
+{
+    QTimer::singleShot(0, [look] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [look] { WhenABoxOpens(look); });
+            return;
+        }
+        look(*box);
+        box->done(QMessageBox::No);
+    });
+}
+
+QString Geometry(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The sections of a help file: each element with an id context-N, its id and
+// its text up to the next section.
+QList<QPair<QString, QString>> HelpSections(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression heading(QStringLiteral("<h[12] id=\"(context-[0-9]+)\">"));
+    QList<QPair<QString, QString>> sections;
+    auto match = heading.globalMatch(html);
+    QList<QRegularExpressionMatch> found;
+    while (match.hasNext())
+        found << match.next();
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const qsizetype end = i + 1 < found.size() ? found[i + 1].capturedStart() : html.indexOf(QStringLiteral("</body>"));
+        sections << qMakePair(found[i].captured(1), html.mid(found[i].capturedStart(), end - found[i].capturedStart()));
+    }
+    return sections;
+}
+
+}  // namespace
+
+class EnglishTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        GameTimer::SetFrozenForTests(true);
+        QCOMPARE(GameLanguage(), kotoba::Language::English);
+    }
+
+    // Every control's text in the scenes that show it: the English text, no
+    // Japanese, and room for it in the control's box, in its font; a label
+    // that sizes itself to its text stays clear of its neighbours.
+    void controls_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("neighbours");
+        const auto row = [](const char* name, Scene scene, const char* control, const char* text,
+                            QStringList neighbours = {}) {
+            QTest::newRow(name) << int(scene) << QString::fromLatin1(control) << QString::fromUtf8(text)
+                                << neighbours;
+        };
+        row("display time", Scene::AtStart, "Label1", "Display time", {"TrackBar1", "Label2"});
+        row("short", Scene::AtStart, "Label2", "Short", {"Label3", "TrackBar1"});
+        row("middle", Scene::AtStart, "Label3", "Mid", {"Label2", "Label4", "TrackBar1"});
+        row("long", Scene::AtStart, "Label4", "Long", {"Label3", "TrackBar1"});
+        row("start button", Scene::AtStart, "BitBtnStart", "GO");
+        row("music note", Scene::LoadingMusic, "LblTitle", "Loading music...", {"ImageRogo"});
+        row("level middle", Scene::AfterTitle, "LblLevel", "M", {"LblNo"});
+        row("level high", Scene::HighLevel, "LblLevel", "H", {"LblNo"});
+        row("level low", Scene::LowLevel, "LblLevel", "L", {"LblNo"});
+        row("first question", Scene::FirstQuestion, "LblNo", "Q1", {"LblLevel", "LblHS"});
+        row("last question", Scene::LastQuestion, "LblNo", "Q50", {"LblLevel", "LblHS"});
+        row("resume button", Scene::Paused, "BitBtnSaikai", "Play");
+        row("block clear", Scene::BlockMaster, "LblClear", "40 Cleared!!");
+        row("rank fair", Scene::BlockFair, "LblMsg", "Fair!");
+        row("rank expert", Scene::BlockExpert, "LblMsg", "Expert!");
+        row("rank master", Scene::BlockMaster, "LblMsg", "Master!");
+        row("new record", Scene::NewRecord, "LblClear", "New Record!");
+        row("after the game clear", Scene::NewRecord, "EditAns", "Press Enter to start a new game.");
+        row("after the game over", Scene::GameOver, "EditAns", "Press Enter to play again.");
+    }
+    void controls()
+    {
+        QFETCH(int, scene);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QStringList, neighbours);
+        StartedWindow w;
+        QMap<QString, QString> seen;
+        Reach(w, static_cast<Scene>(scene), seen);
+        QWidget* shown = w.control(qPrintable(control));
+        QVERIFY(shown);
+        const QString shownText = seen.contains(control) ? seen[control] : ControlText(shown);
+        QCOMPARE(shownText, text);
+        QCOMPARE(JapaneseIn(shownText), QString());
+
+        // A label that sizes itself takes the box its text needs, which must
+        // stay clear of its neighbours; any other control must hold the
+        // text's ink in the room it gives it.
+        const QFont font = shown->font();
+        QRect box = shown->geometry();
+        auto* label = dynamic_cast<GameLabel*>(shown);
+        if (label && label->autoSize()) {
+            const QString before = label->text();
+            label->setText(shownText);
+            box = label->geometry();
+            label->setText(before);
+        } else {
+            const int width = DrawnWidth(font, shownText);
+            const int room = TextRoom(shown).width();
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 px of text in %2 px").arg(width).arg(room)));
+        }
+        QVERIFY2(QFontMetrics(font).height() <= box.height(),
+                 qPrintable(QStringLiteral("%1 px high in %2").arg(QFontMetrics(font).height()).arg(box.height())));
+        QVERIFY2(w.form->centralWidget()->rect().contains(box), qPrintable(Geometry(box)));
+        for (const QString& neighbour : neighbours) {
+            QWidget* other = w.control(qPrintable(neighbour));
+            QVERIFY(other);
+            QVERIFY2(!Overlap(box, other->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2 meets %3 at %4")
+                                    .arg(control, Geometry(box), neighbour, Geometry(other->geometry()))));
+        }
+        if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            w.form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/english-%1@%2x.png")
+                                                             .arg(name)
+                                                             .arg(qApp->devicePixelRatio()));
+        }
+    }
+
+    // Every menu item: its English caption, and one access key that no other
+    // item of its menu has; the top menus share none among them either.
+    void menus_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        const char* const items[][2] = {
+            {"N9", "&Game"},           {"N10", "&New Game"},     {"Exit1", "&Quit"},
+            {"N6", "&Level"},          {"H1", "&High"},          {"M1", "&Medium"},
+            {"E1", "&Low"},            {"N3", "My &Questions"},  {"N4", "Ask Them &First"},
+            {"N5", "&Mix Them In"},    {"C1", "&Create/Edit"},   {"BGM1", "&Music"},
+            {"P1", "&Play"},           {"S1", "&Stop"},          {"N2", "&Choose Music..."},
+            {"Help2", "&Help"},        {"Help1", "&Help"},       {"About2", "&About"},
+        };
+        for (const auto& item : items)
+            QTest::newRow(item[0]) << QString::fromLatin1(item[0]) << QString::fromLatin1(item[1]);
+    }
+    void menus()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        StartedWindow w;
+        auto* menuItem = w.form->findChild<MenuItem*>(item);
+        QVERIFY(menuItem);
+        QCOMPARE(menuItem->caption(), caption);
+        QCOMPARE(JapaneseIn(caption), QString());
+
+        // Its siblings: the other items of its menu, or the other top menus.
+        QSet<QAction*> siblings;
+        for (QObject* holder : menuItem->action()->associatedObjects())
+            if (auto* widget = qobject_cast<QWidget*>(holder))
+                for (QAction* action : widget->actions())
+                    siblings.insert(action);
+        QVERIFY(siblings.contains(menuItem->action()));
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        QVERIFY(!key.isEmpty());
+        QStringList sharing;
+        for (QAction* sibling : siblings)
+            if (!sibling->isSeparator() && QKeySequence::mnemonic(sibling->text()) == key)
+                sharing << sibling->text();
+        QCOMPARE(sharing, QStringList{caption});
+    }
+
+    // The menu bar holds all five menus in one row across the window.
+    void theMenuBarFitsTheWindow()
+    {
+        StartedWindow w;
+        QMenuBar* bar = w.form->MainMenu1;
+        int right = 0;
+        for (MenuItem* top : {w.form->N9, w.form->N6, w.form->N3, w.form->BGM1, w.form->Help2}) {
+            const QRect place = bar->actionGeometry(top->action());
+            QVERIFY2(place.isValid() && place.top() == bar->actionGeometry(w.form->N9->action()).top(),
+                     qPrintable(Geometry(place)));
+            right = std::max(right, place.right());
+        }
+        QVERIFY2(right < bar->width(), qPrintable(QStringLiteral("%1 in %2").arg(right).arg(bar->width())));
+    }
+
+    // Alt with each top menu's English access key opens that menu, also from
+    // the entry box of a running question, which it pauses.
+    void accessKeysOpenTheirMenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("key");
+        QTest::newRow("game") << QStringLiteral("N9") << int(Qt::Key_G);
+        QTest::newRow("level") << QStringLiteral("N6") << int(Qt::Key_L);
+        QTest::newRow("my questions") << QStringLiteral("N3") << int(Qt::Key_Q);
+        QTest::newRow("music") << QStringLiteral("BGM1") << int(Qt::Key_M);
+        QTest::newRow("help") << QStringLiteral("Help2") << int(Qt::Key_H);
+    }
+    void accessKeysOpenTheirMenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, key);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.BitBtnStart->click();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+        QTest::keyClick(form.windowHandle(), key, Qt::AltModifier);
+        auto* opened = form.findChild<MenuItem*>(menu);
+        // The level menu is closed while a game runs: its key does nothing then.
+        if (menu == QLatin1String("N6")) {
+            QTest::qWait(50);
+            QVERIFY(!opened->menu()->isVisible());
+            QVERIFY(form.Timer1->enabled());
+            return;
+        }
+        QTRY_VERIFY(opened->menu()->isVisible());
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(form.BitBtnSaikai->isVisible());
+        QVERIFY(form.EditAns->text().isEmpty());
+        opened->menu()->close();
+        form.BitBtnSaikai->click();
+        QVERIFY(form.Timer1->enabled());
+    }
+
+    // The questions and the error box, as Qt shows them: English words, a
+    // caption, English buttons, and the whole box on the screen.
+    void messageBoxes_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("resume offer") << QStringLiteral("resume") << QStringLiteral("Continue the game you saved last time?");
+        QTest::newRow("save prompt") << QStringLiteral("save")
+                                     << QStringLiteral("Save the game?\nA game saved before will be replaced.");
+        QTest::newRow("a save that fails") << QStringLiteral("error")
+                                           << QStringLiteral("Cannot write to the file \"%1record.dat\".\nIt is a folder.");
+    }
+    void messageBoxes()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, text);
+        StartedWindow w(
+            [&](const TestDir& dir) {
+                if (what == QLatin1String("resume"))
+                    dir.write("record.dat", RecordBytes({300, 2500, 3, 1, 0}));
+            },
+            {Dialogs::Answer::Yes});
+        TForm1& form = *w.form;
+        RunTitle(form);
+        QString said;
+        if (what == QLatin1String("resume")) {
+            said = w.asked.value(0);
+        } else {
+            // A question answered, then a new game; the save fails where a
+            // folder stands in the saved game's place.
+            form.BitBtnStart->click();
+            Answer(form);
+            if (what == QLatin1String("error"))
+                std::filesystem::create_directories(w.dir.file("record.dat"));
+            w.answers = {what == QLatin1String("error") ? Dialogs::Answer::Yes : Dialogs::Answer::Cancel};
+            form.N10->click();
+            said = what == QLatin1String("error") ? w.errors.value(0) : w.asked.value(0);
+            if (what == QLatin1String("error"))
+                text = text.arg(QString::fromStdString(w.dir.dir()));
+        }
+        QCOMPARE(said, text);
+        QCOMPARE(JapaneseIn(said), QString());
+
+        // The same text in the box the player sees.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        bool looked = false;
+        WhenABoxOpens([&](QMessageBox& box) {
+            looked = true;
+            QCOMPARE(JapaneseIn(box.windowTitle()), QString());
+            QVERIFY(!box.windowTitle().isEmpty());
+            QCOMPARE(box.text(), said);
+            for (QAbstractButton* button : box.buttons()) {
+                QCOMPARE(JapaneseIn(button->text()), QString());
+                QVERIFY(DrawnWidth(button->font(), button->text()) <= TextRoom(button).width());
+            }
+            QVERIFY2(screen.contains(box.frameGeometry()), qPrintable(Geometry(box.frameGeometry())));
+            // The text has the room it needs at the width the box gives it.
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("%1 of %2").arg(label->height()).arg(needed)));
+            if (!label->wordWrap())
+                QVERIFY(label->width() >= label->sizeHint().width());
+        });
+        MessageBoxDialogs dialogs;
+        if (what == QLatin1String("resume"))
+            dialogs.AskYesNo(&form, said);
+        else if (what == QLatin1String("save"))
+            dialogs.AskYesNoCancel(&form, said);
+        else {
+            SetErrorBoxSink(nullptr);
+            ShowErrorBox(&form, said);
+        }
+        QVERIFY(looked);
+    }
+
+    // A failure inside the sound module, which has its own copy of the game's
+    // code, reaches the error box in English too.
+    void theMusicSaysWhyItCannotPlayInEnglish()
+    {
+        StartedWindow w({}, {}, true);
+        RunTitle(*w.form);
+        QCOMPARE(w.errors, QStringList{QStringLiteral("Cannot play the music file \"%1\".\nIt is not a MIDI file.")
+                                           .arg(QString::fromStdString(w.dir.file("data/tema.mid")))});
+    }
+
+    // The system's words for an error come in its own English.
+    void systemErrorsInEnglish()
+    {
+        QCOMPARE(Say(kotoba::Phrase::SystemError(ENAMETOOLONG)), QStringLiteral("File name too long"));
+        QCOMPARE(Say(kotoba::Phrase::SystemError(ENOTEMPTY)), QStringLiteral("Directory not empty"));
+    }
+
+    void theFileDialog()
+    {
+        StartedWindow w;
+        RunTitle(*w.form);
+        w.form->N2->click();
+        QCOMPARE(w.asked, QStringList{QStringLiteral("Choose Music")});
+        QCOMPARE(w.form->OpenDialog1->qtFilter(), QStringLiteral("MIDI files (*.mid)"));
+    }
+
+    void theAboutWindow()
+    {
+        TForm2 about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About コトバマゼッチャ"));
+        QCOMPARE(about.Label1->text(), QStringLiteral("コトバマゼッチャ Ver 2.11 "));
+        QCOMPARE(JapaneseIn(about.Label1->text()), QString());
+        QVERIFY2(QRect(QPoint(0, 0), about.size()).contains(about.Label1->geometry()),
+                 qPrintable(Geometry(about.Label1->geometry())));
+        QVERIFY(!about.Label1->geometry().intersects(about.ImageRogo->geometry()));
+        about.show();
+        SaveShot(about.grab(), "about");
+    }
+
+    // The English help: the same sections as the Japanese one, in the same
+    // order, each in English: no Japanese but the game's name and, where the
+    // help teaches typing, the kana being typed.
+    void helpSections_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("place");
+        const auto japanese = HelpSections(QStringLiteral(HELP_FILE));
+        QVERIFY(!japanese.isEmpty());
+        for (qsizetype i = 0; i < japanese.size(); ++i)
+            QTest::newRow(qPrintable(japanese[i].first)) << japanese[i].first << int(i);
+    }
+    void helpSections()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, place);
+        const auto english = HelpSections(QStringLiteral(ENGLISH_HELP_FILE));
+        QCOMPARE(english.size(), HelpSections(QStringLiteral(HELP_FILE)).size());
+        QCOMPARE(english.value(place).first, id);
+        const QString section = english.value(place).second;
+        for (QChar c : JapaneseIn(section)) {
+            const bool kana = (c >= QChar(0x3041) && c <= QChar(0x30FF)) || c == QChar(0x30FC);
+            QVERIFY2(kana, qPrintable(QStringLiteral("%1 in %2").arg(c).arg(id)));
+        }
+        const QString heading = section.left(section.indexOf(QStringLiteral("</h")));
+        QCOMPARE(JapaneseIn(heading), QString());
+    }
+
+    // Help opens the English file, which is copied beside the game.
+    void helpOpensTheEnglishFile()
+    {
+        StartedWindow w;
+        RunTitle(*w.form);
+        w.form->Help1->click();
+        QCOMPARE(w.desktop, QStringList{QStringLiteral("help %1コトバマゼッチャ.en.hlp at 1")
+                                            .arg(QString::fromStdString(w.form->State.DataDir))});
+        QVERIFY(QFileInfo::exists(QStringLiteral(KOTOBA_TEST_GAME_DIR "/コトバマゼッチャ.en.hlp")));
+
+        HelpWindow help;
+        QCOMPARE(help.windowTitle(), QStringLiteral("コトバマゼッチャ Help"));
+        help.ShowFile(QStringLiteral(ENGLISH_HELP_FILE), 1);
+        QVERIFY(help.browser()->toPlainText().startsWith(QStringLiteral("How to play コトバマゼッチャ")));
+        help.ShowFile(QStringLiteral("/nowhere/help.hlp"), 1);
+        QCOMPARE(JapaneseIn(help.browser()->toPlainText()), QString());
+        help.close();
+    }
+
+    // The right-answer picture says Correct!! and takes the place of the
+    // Japanese one, from the picture made for the screen's density.
+    void theRightAnswerPicture()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.BitBtnStart->click();
+        Answer(form);
+        QVERIFY(form.ImageSeikai->isVisible());
+        QCOMPARE(form.ImageSeikai->pictureSize(), QSize(150, 52));
+        QCOMPARE(form.ImageSeikai->pictureRect(), QRect(0, 0, 145, 50));
+        QCOMPARE(form.ImageSeikai->picture().devicePixelRatio(), qApp->devicePixelRatio());
+        const QString file = qApp->devicePixelRatio() > 1 ? QStringLiteral(":/pictures/seikai_en@2x.png")
+                                                          : QStringLiteral(":/pictures/seikai_en.png");
+        QImage expected(file);
+        QCOMPARE(form.ImageSeikai->picture().toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+        SaveShot(form.grab(), "right-answer");
+    }
+
+    // Every text of the translation: finished, English, and with one access
+    // key wherever the Japanese has one.
+    void translations_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<bool>("finished");
+        QFile file(QStringLiteral(TRANSLATION_FILE));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")) {
+                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                const QString translation = xml.readElementText();
+                QTest::newRow(qPrintable(context + QLatin1Char(' ') + source)) << source << translation << finished;
+            }
+        }
+        QVERIFY(!xml.hasError());
+    }
+    void translations()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(bool, finished);
+        QVERIFY(finished);
+        QVERIFY(!translation.isEmpty());
+        QCOMPARE(JapaneseIn(translation), QString());
+        QCOMPARE(translation.count(QStringLiteral("&")) - 2 * translation.count(QStringLiteral("&&")),
+                 source.count(QStringLiteral("&")) - 2 * source.count(QStringLiteral("&&")));
+        for (int part = 1; part <= 9; ++part) {
+            const QString mark = QStringLiteral("%%1").arg(part);
+            QCOMPARE(translation.contains(mark), source.contains(mark));
+        }
+    }
+
+    // A whole game's screens, for a look.
+    void screenshots()
+    {
+        if (qgetenv("SCREENSHOT_DIR").isEmpty())
+            QSKIP("set SCREENSHOT_DIR to keep the screens");
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QMap<QString, QString> seen;
+        Reach(w, Scene::AtStart, seen);
+        SaveShot(form.grab(), "title");
+        RunTitle(form);
+        form.BitBtnStart->click();
+        form.Timer1Timer();
+        form.Timer1Timer();
+        SaveShot(form.grab(), "question");
+        form.N9->click();
+        SaveShot(form.grab(), "pause");
+    }
+
+private:
+    static void SaveShot(const QPixmap& shot, const char* name)
+    {
+        if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            shot.save(QString::fromLocal8Bit(dir) +
+                      QStringLiteral("/english-%1@%2x.png").arg(QLatin1String(name)).arg(qApp->devicePixelRatio()));
+        }
+    }
+};
+
+// The language that the desktop's environment chooses, in a program of its
+// own, since Qt reads the environment when the program starts.
+class DesktopLanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chosenFromTheEnvironment_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language");
+        const auto row = [](const char* name, QStringList environment, const char* language) {
+            QTest::newRow(name) << environment << QString::fromLatin1(language);
+        };
+        row("nothing set", {}, "ja");
+        row("C", {"LANG=C"}, "ja");
+        row("C.UTF-8", {"LANG=C.UTF-8"}, "ja");
+        row("POSIX", {"LANG=POSIX"}, "ja");
+        row("Japanese", {"LANG=ja_JP.UTF-8"}, "ja");
+        row("English", {"LANG=en_US.UTF-8"}, "en");
+        row("German", {"LANG=de_DE.UTF-8"}, "en");
+        row("Brazilian Portuguese", {"LANG=pt_BR.UTF-8"}, "en");
+        row("LANGUAGE before LANG", {"LANG=ja_JP.UTF-8", "LANGUAGE=en"}, "en");
+        row("Japanese first in LANGUAGE", {"LANG=en_US.UTF-8", "LANGUAGE=ja:en"}, "ja");
+        row("English first in LANGUAGE", {"LANG=ja_JP.UTF-8", "LANGUAGE=en:ja"}, "en");
+        row("LANGUAGE under C", {"LANG=C", "LANGUAGE=en"}, "ja");
+        row("LANGUAGE under C.UTF-8", {"LANG=C.UTF-8", "LANGUAGE=de"}, "ja");
+        row("LC_MESSAGES before LANG", {"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, "ja");
+        row("C messages", {"LANG=en_US.UTF-8", "LC_MESSAGES=C"}, "ja");
+        row("English messages under C", {"LANG=C.UTF-8", "LC_MESSAGES=en_GB.UTF-8"}, "en");
+        row("LC_ALL before all", {"LANG=ja_JP.UTF-8", "LC_MESSAGES=ja_JP.UTF-8", "LC_ALL=en_US.UTF-8"}, "en");
+        row("LC_ALL=C", {"LANG=en_US.UTF-8", "LC_ALL=C"}, "ja");
+        row("other categories", {"LANG=C", "LC_CTYPE=en_US.UTF-8", "LC_TIME=de_DE.UTF-8"}, "ja");
+    }
+    void chosenFromTheEnvironment()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "LC_CTYPE", "LC_TIME"})
+            env.remove(QLatin1String(name));
+        for (const QString& variable : environment)
+            env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--desktop-language")});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), language);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--desktop-language") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream(stdout) << (DesktopLanguage() == kotoba::Language::Japanese ? "ja" : "en") << Qt::endl;
+        return 0;
+    }
+    QApplication app(argc, argv);
+    SetUpApplication(app, kotoba::Language::English);
+    int failures = 0;
+    {
+        EnglishTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    {
+        DesktopLanguageTest test;
+        failures += QTest::qExec(&test, argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+#include "english_test.moc"
