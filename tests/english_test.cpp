@@ -472,6 +472,7 @@ private slots:
                 QVERIFY(DrawnWidth(button->font(), button->text()) <= TextRoom(button).width());
             }
             QVERIFY2(screen.contains(box.frameGeometry()), qPrintable(Geometry(box.frameGeometry())));
+            SaveShot(box.grab(), qPrintable(QStringLiteral("box-") + what));
             // The text has the room it needs at the width the box gives it.
             auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(label);
@@ -643,42 +644,8 @@ private slots:
         }
     }
 
-    // A whole game's screens, for a look.
-    void screenshots()
-    {
-        if (qgetenv("SCREENSHOT_DIR").isEmpty())
-            QSKIP("set SCREENSHOT_DIR to keep the screens");
-        StartedWindow w;
-        TForm1& form = *w.form;
-        QMap<QString, QString> seen;
-        Reach(w, Scene::AtStart, seen);
-        SaveShot(form.grab(), "title");
-        RunTitle(form);
-        form.BitBtnStart->click();
-        form.Timer1Timer();
-        form.Timer1Timer();
-        SaveShot(form.grab(), "question");
-        form.N9->click();
-        SaveShot(form.grab(), "pause");
-    }
-
-private:
-    static void SaveShot(const QPixmap& shot, const char* name)
-    {
-        if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
-            QDir().mkpath(QString::fromLocal8Bit(dir));
-            shot.save(QString::fromLocal8Bit(dir) +
-                      QStringLiteral("/english-%1@%2x.png").arg(QLatin1String(name)).arg(qApp->devicePixelRatio()));
-        }
-    }
-};
-
-// The language that the desktop's environment chooses, in a program of its
-// own, since Qt reads the environment when the program starts.
-class DesktopLanguageTest : public QObject {
-    Q_OBJECT
-
-private slots:
+    // The language that the desktop's environment chooses, in a program of
+    // its own, since Qt reads the environment when the program starts.
     void chosenFromTheEnvironment_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -722,6 +689,16 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(), language);
     }
+
+private:
+    static void SaveShot(const QPixmap& shot, const char* name)
+    {
+        if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(dir));
+            shot.save(QString::fromLocal8Bit(dir) +
+                      QStringLiteral("/english-%1@%2x.png").arg(QLatin1String(name)).arg(qApp->devicePixelRatio()));
+        }
+    }
 };
 
 int main(int argc, char* argv[])
@@ -733,16 +710,8 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     SetUpApplication(app, kotoba::Language::English);
-    int failures = 0;
-    {
-        EnglishTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    {
-        DesktopLanguageTest test;
-        failures += QTest::qExec(&test, argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    EnglishTest test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "english_test.moc"
