@@ -107,6 +107,7 @@ enum class Scene {
     HighLevel,
     LowLevel,
     FirstQuestion,
+    Falling,
     LastQuestion,
     Paused,
     BlockFair,
@@ -148,6 +149,14 @@ void Reach(StartedWindow& w, Scene scene, QMap<QString, QString>& seen)
         break;
     case Scene::FirstQuestion:
         form.BitBtnStart->click();
+        break;
+    case Scene::Falling:
+        // The README's screenshot: the thirteenth question, three ticks down.
+        form.State.QuestionNo = 12;
+        form.State.Score = 1000;
+        form.BitBtnStart->click();
+        for (int tick = 0; tick < 3; ++tick)
+            form.Timer1Timer();
         break;
     case Scene::LastQuestion:
         form.State.QuestionNo = 49;
@@ -257,6 +266,7 @@ private slots:
         row("level high", Scene::HighLevel, "LblLevel", "H", {"LblNo"});
         row("level low", Scene::LowLevel, "LblLevel", "L", {"LblNo"});
         row("first question", Scene::FirstQuestion, "LblNo", "Q1", {"LblLevel", "LblHS"});
+        row("falling question", Scene::Falling, "LblNo", "Q13", {"LblLevel", "LblHS"});
         row("last question", Scene::LastQuestion, "LblNo", "Q50", {"LblLevel", "LblHS"});
         row("resume button", Scene::Paused, "BitBtnSaikai", "Play");
         row("block clear", Scene::BlockMaster, "LblClear", "40 Cleared!!");
