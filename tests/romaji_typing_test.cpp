@@ -12,6 +12,7 @@
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
 #include "ui/picture_box.h"
+#include "reference_input_method.h"
 #include "romanize.h"
 #include "window_fixture.h"
 #include "window_tests.h"
@@ -21,16 +22,22 @@ namespace {
 using romanize::Romanization;
 using romanize::Romanize;
 
-// Presses `keys` as the platform delivers them: to the window, which hands
-// them to the control with the focus. '\r' is Enter.
+// Presses a key as the platform delivers it: to the window, which hands it
+// to the control with the focus. '\r' is Enter and '\b' Backspace.
+void PressKey(TForm1& form, char key)
+{
+    if (key == '\r')
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    else if (key == '\b')
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+    else
+        QTest::keyClick(form.windowHandle(), key);
+}
+
 void TypeKeys(TForm1& form, const std::string& keys)
 {
-    for (char key : keys) {
-        if (key == '\r')
-            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-        else
-            QTest::keyClick(form.windowHandle(), key);
-    }
+    for (char key : keys)
+        PressKey(form, key);
 }
 
 // Starts a question with nothing played yet and makes `answer` its answer.
@@ -105,6 +112,80 @@ private slots:
         QCOMPARE(form.State.QuestionNo, 1);
         QVERIFY(form.BitBtnStart->isEnabled());
         QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+    }
+
+    // A sample of the slips of the typo sweep (the key just pressed once more,
+    // then Backspace, at every place), through the window's key path: every
+    // tenth proverb in Hepburn. The answer counts at the very key at which
+    // the input method would show it, and never when it would not.
+    void aSlipMendedByBackspaceScoresAsInAnInputMethod_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int i = 0; i < kotoba::kBuiltInCount; i += 10)
+            QTest::addRow("%d", i + 1) << i;
+    }
+
+    void aSlipMendedByBackspaceScoresAsInAnInputMethod()
+    {
+        QFETCH(int, entry);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        const std::u16string proverb(kotoba::BuiltInProverbs()[static_cast<std::size_t>(entry)]);
+        const std::string keys = Romanize(proverb, Romanization::Hepburn);
+        for (std::size_t at = 1; at <= keys.size(); ++at) {
+            if (keys[at - 1] == '\r')
+                continue;
+            const std::string slip = keys.substr(0, at) + keys[at - 1] + '\b' + keys.substr(at);
+            StartQuestion(form, proverb);
+            reference::Composer inputMethod;
+            for (std::size_t i = 0; i < slip.size() && !form.BitBtnStart->isEnabled(); ++i) {
+                PressKey(form, slip[i]);
+                inputMethod.Type(static_cast<char16_t>(slip[i]));
+                const bool reached = inputMethod.Shown() == proverb;
+                if (form.BitBtnStart->isEnabled() != reached || form.State.Score != (reached ? 100 : 0))
+                    QFAIL(qPrintable(QStringLiteral("%1 after key %2: the box shows %3, the input method %4")
+                                         .arg(QString::fromStdString(slip).replace('\b', '<').replace('\r', '|'))
+                                         .arg(i + 1)
+                                         .arg(form.EditAns->text(), QString::fromStdU16String(inputMethod.Shown()))));
+            }
+            if (!form.BitBtnStart->isEnabled()) {
+                QCOMPARE(form.EditAns->text(), QString::fromStdU16String(inputMethod.Shown()));
+                form.EditAns->clear();
+            }
+        }
+    }
+
+    // Keys that are not letters: the punctuation marks, and a digit or a space
+    // after n, which make it ん; the same keys during a pause and after it,
+    // and left as they are for an answer in Latin letters.
+    void punctuationAndNBeforeOtherKeys()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かん、1「あ」〜。ほん ほん");
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        TypeKeys(form, "kan");
+        emit form.N9->menu()->aboutToShow();  // opening a menu pauses
+        QVERIFY(form.BitBtnSaikai->isVisible());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        form.BitBtnSaikai->click();
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かn"));
+        // The focus comes back to the box with its text selected: End, and
+        // the pending n is still there to go on with.
+        QTest::keyClick(form.windowHandle(), Qt::Key_End);
+        TypeKeys(form, ",1[a]~.hon");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かん、1「あ」〜。ほn"));
+        TypeKeys(form, " hon\r");
+        QCOMPARE(form.State.Score, 100);
+        QCOMPARE(changes.count(), static_cast<int>(std::string("kan,1[a]~.hon hon\r").size()));  // one change a key
+
+        StartQuestion(form, u"Xn1,");
+        TypeKeys(form, "Xn1,");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("Xn1,"));
+        QCOMPARE(form.State.Score, 100);
     }
 
     void enterAfterALostBlockStillStartsANewGame()
@@ -258,6 +339,32 @@ private slots:
         QCOMPARE(form.EditAns->text(), shown);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(form.State.Score, scores ? 100 : 0);
+    }
+
+    // An input method that commits a final n as a letter (Mozc does, for
+    // かn and Enter): one more Enter makes it ん, as when typed here.
+    void aFinalNCommittedByAnInputMethodBecomesNWithOneMoreEnter_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::newRow("full-width n") << QStringLiteral("いしんでんしｎ");
+        QTest::newRow("n") << QStringLiteral("いしんでんしn");
+    }
+
+    void aFinalNCommittedByAnInputMethodBecomesNWithOneMoreEnter()
+    {
+        QFETCH(QString, commit);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"いしんでんしん");
+        Commit(form, commit);
+        QCOMPARE(form.EditAns->text(), commit);
+        QCOMPARE(form.State.Score, 0);
+        TypeKeys(form, "\r");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("いしんでんしん"));
+        QCOMPARE(form.State.Score, 100);
+        // That Enter did no more: the next question waits for GO.
+        QCOMPARE(form.State.QuestionNo, 1);
     }
 
     void thePreeditIsTheInputMethodsOwn()
