@@ -10,11 +10,12 @@ namespace kotoba {
 // played on any keyboard without one.
 //
 // The input keeps no state of its own: the letters not yet turned into kana
-// (k, ky, ts, n…) are the Latin letters at the end of the text before the
-// cursor, visible in the box, as far as a spelling can still grow from them.
-// Each keystroke takes that text and gives it back as it reads after the key.
-// A key that no spelling can take after the pending letters begins a spelling
-// of its own and leaves them as they were, as an input method does.
+// (k, ky, ts, t', n…) are Latin letters at the end of the text before the
+// cursor, visible in the box: the spelling still open when the letters there
+// are read as they were typed. Each keystroke takes that text and gives it
+// back as it reads after the key. A key that no spelling can take after the
+// pending letters begins a spelling of its own and leaves them as they were,
+// as an input method does.
 
 // Backspace: the last character shown goes, a kana or a pending letter.
 inline constexpr char16_t kBackspaceKey = u'\b';
