@@ -27,7 +27,9 @@ private:
     bool Converts() const;
     // A plain key that the romaji input turns into kana.
     bool ConvertsKey(const QKeyEvent* event) const;
-    bool IsRomajiKeystroke(const QKeyEvent* event) const;
+    // A printable key that the romaji input reads (a letter, a punctuation
+    // mark, or any key that settles a pending n).
+    bool IsTypingKeystroke(const QKeyEvent* event) const;
     // Feeds the keys to the romaji input at the cursor (over the selection)
     // and shows the result in one change; false when nothing changed.
     bool Type(const std::u16string& keys);
