@@ -245,6 +245,17 @@ std::u16string TypeRomaji(std::u16string_view before, char16_t key)
     return after;
 }
 
+bool KeepsMarkAsTyped(std::u16string_view answer, char16_t key)
+{
+    return key < 0x80 && std::u16string_view(u"-,.[]~").find(key) != std::u16string_view::npos &&
+           answer.find(key) != std::u16string_view::npos;
+}
+
+std::u16string TypeMarkAsTyped(std::u16string_view before, char16_t key)
+{
+    return TypeRomaji(before, kCommitKey) + key;
+}
+
 bool ContainsLatinLetter(std::u16string_view text)
 {
     return std::any_of(text.begin(), text.end(), [](char16_t c) {

@@ -37,6 +37,15 @@ bool IsTypingKey(char16_t key);
 // letters that no spelling can complete any more stay as they were typed.
 std::u16string TypeRomaji(std::u16string_view before, char16_t key);
 
+// The keys that give a Japanese mark (- , . [ ] ~) go in as they are typed
+// when the answer holds that ASCII mark itself (an own question such as
+// "1,000えん"), so that every answer can still be typed.
+bool KeepsMarkAsTyped(std::u16string_view answer, char16_t key);
+
+// `before` as it reads after a mark key that goes in as typed: a pending n
+// becomes ん, as before any other key that is not a letter.
+std::u16string TypeMarkAsTyped(std::u16string_view before, char16_t key);
+
 // An answer with a Latin letter in it (an own question such as "ABC") is
 // typed as it is: the romaji input stays off for it.
 bool ContainsLatinLetter(std::u16string_view text);

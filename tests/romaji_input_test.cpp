@@ -497,5 +497,25 @@ TEST(RomajiInput, AnAnswerWithLatinLettersIsTypedAsItIs)
         EXPECT_FALSE(ContainsLatinLetter(answer)) << Utf8(answer);
 }
 
+TEST(RomajiInput, AMarkKeyGoesInAsTypedOnlyForAnAnswerThatHoldsThatMark)
+{
+    struct Case {
+        std::u16string_view answer;
+        char16_t key;
+        bool asTyped;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {u"1,000えん", u',', true},  {u"1,000えん", u'.', false}, {u"けん-けん", u'-', true},
+             {u"けんーけん", u'-', false}, {u"[あ]", u'[', true},      {u"[あ]", u']', true},
+             {u"あ~い", u'~', true},      {u"あ～い", u'~', false},    {u"1,000えん", u'1', false},
+             {u"1,000えん", u'n', false}, {u"、。", u',', false}}) {
+        EXPECT_EQ(KeepsMarkAsTyped(c.answer, c.key), c.asTyped) << static_cast<int>(c.key);
+    }
+    // A pending n settles before the mark, as before any key that is not a letter.
+    EXPECT_EQ(TypeMarkAsTyped(u"えn", u','), u"えん,");
+    EXPECT_EQ(TypeMarkAsTyped(u"えk", u'.'), u"えk.");
+    EXPECT_EQ(TypeMarkAsTyped(u"", u'-'), u"-");
+}
+
 }  // namespace
 }  // namespace kotoba

@@ -173,9 +173,9 @@ private slots:
         form.BitBtnSaikai->click();
         QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
         QCOMPARE(form.EditAns->text(), QStringLiteral("かn"));
-        // The focus comes back to the box with its text selected: End, and
-        // the pending n is still there to go on with.
-        QTest::keyClick(form.windowHandle(), Qt::Key_End);
+        // The focus comes back to the box with nothing selected and the
+        // pending n still there to go on with.
+        QVERIFY(!form.EditAns->hasSelectedText());
         TypeKeys(form, ",1[a]~.hon");
         QCOMPARE(form.EditAns->text(), QStringLiteral("かん、1「あ」〜。ほn"));
         TypeKeys(form, " hon\r");
@@ -185,6 +185,37 @@ private slots:
         StartQuestion(form, u"Xn1,");
         TypeKeys(form, "Xn1,");
         QCOMPARE(form.EditAns->text(), QStringLiteral("Xn1,"));
+        QCOMPARE(form.State.Score, 100);
+    }
+
+    // An own question that holds an ASCII mark gets that mark from its key,
+    // and the other marks still turn Japanese.
+    void anAnswerWithAnAsciiMarkGetsItFromItsKey_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma after n") << QStringLiteral("1,000えん.") << QStringLiteral("1,000en.")
+                                       << QStringLiteral("1,000えん.");
+        QTest::newRow("hyphen and a mark it lacks") << QStringLiteral("けん-けん、") << QStringLiteral("ken-ken,")
+                                                    << QStringLiteral("けん-けん、");
+        QTest::newRow("brackets and tilde") << QStringLiteral("[あ]~い") << QStringLiteral("[a]~i")
+                                            << QStringLiteral("[あ]~い");
+    }
+
+    void anAnswerWithAnAsciiMarkGetsItFromItsKey()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, answer.toStdU16String());
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        TypeKeys(form, keys.toStdString());
+        QCOMPARE(form.EditAns->text(), shown);
+        QCOMPARE(changes.count(), keys.size());  // one change a key
         QCOMPARE(form.State.Score, 100);
     }
 

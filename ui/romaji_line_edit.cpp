@@ -56,6 +56,14 @@ void RomajiLineEdit::keyPressEvent(QKeyEvent* event)
     } else if (IsTypingKeystroke(event)) {
         key = event->text()[0].unicode();
     }
+    if (key != 0 && keepsMarkAsTyped && keepsMarkAsTyped(key)) {
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int end = hasSelectedText() ? selectionEnd() : start;
+        const std::u16string before = text().left(start).toStdU16String();
+        Show(before, kotoba::TypeMarkAsTyped(before, key), end);
+        event->accept();
+        return;
+    }
     // Enter that finishes an n does only that: it must not go on to a button.
     if (key != 0 && Type(std::u16string(1, key))) {
         event->accept();
@@ -99,6 +107,11 @@ bool RomajiLineEdit::Type(const std::u16string& keys)
     std::u16string typed = before;
     for (char16_t key : keys)
         typed = kotoba::TypeRomaji(typed, key);
+    return Show(before, typed, end);
+}
+
+bool RomajiLineEdit::Show(const std::u16string& before, const std::u16string& typed, int end)
+{
     // Enter with no n to finish leaves a selection alone too.
     if (typed == before)
         return false;
