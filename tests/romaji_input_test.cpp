@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/question_bank.h"
 #include "core/romaji_input.h"
+#include "reference_input_method.h"
+#include "romanize.h"
 
 namespace kotoba {
 namespace {
@@ -272,12 +276,245 @@ TEST(RomajiInput, OnlyLettersHyphenAndApostropheAreRomajiKeys)
         EXPECT_FALSE(IsRomajiKey(key)) << static_cast<int>(key);
 }
 
+TEST(RomajiInput, TheSpellingsOfTheInputMethodsTableThatHadNoneHere)
+{
+    ExpectTyped({
+        {u"wuwhu", u"うう"},
+        {u"whawhiwhewho", u"うぁうぃうぇうぉ"},
+        {u"kwakwikwukwekwo", u"くぁくぃくぅくぇくぉ"},
+        {u"gwagwigwugwegwo", u"ぐぁぐぃぐぅぐぇぐぉ"},
+        {u"swaswiswusweswo", u"すぁすぃすぅすぇすぉ"},
+        {u"zwazwizwuzwezwo", u"ずぁずぃずぅずぇずぉ"},
+        {u"twatwitwutwetwo", u"とぁとぃとぅとぇとぉ"},
+        {u"dwadwidwudwedwo", u"どぁどぃどぅどぇどぉ"},
+        {u"hwahwihwehwohwyu", u"ふぁふぃふぇふぉふゅ"},
+        {u"t'id'it'ud'u", u"てぃでぃとぅどぅ"},
+        {u"xyixyelyilye", u"ぃぇぃぇ"},
+        {u"vyavyuvyo", u"ゔゃゔゅゔょ"},
+        {u"xkaxkelkalke", u"ヵヶヵヶ"},
+        // and in words, after n and a doubled consonant
+        {u"ukkwa", u"うっくぁ"},
+        {u"pa-thi-", u"ぱーてぃー"},
+        {u"pa-t'i-", u"ぱーてぃー"},
+        {u"kan'whi", u"かんうぃ"},
+        {u"nwu", u"んう"},
+        {u"t'a", u"t'あ"},
+    });
+}
+
+TEST(RomajiInput, PunctuationKeysGiveJapaneseMarks)
+{
+    ExpectTyped({
+        {u",", u"、"},
+        {u".", u"。"},
+        {u"[", u"「"},
+        {u"]", u"」"},
+        {u"~", u"〜"},
+        {u"[kagi],maru.", u"「かぎ」、まる。"},
+        {u"a~i", u"あ〜い"},
+        // a pending consonant stays as typed before a mark
+        {u"k.", u"k。"},
+        {u"ky,", u"ky、"},
+    });
+}
+
+TEST(RomajiInput, NBeforeAKeyThatIsNotALetterIsN)
+{
+    ExpectTyped({
+        // Digits and other keys that spell nothing go in as they are.
+        {u"kan1", u"かん1"},
+        {u"kan ", u"かん "},
+        {u"n!", u"ん!"},
+        {u"n/", u"ん/"},
+        {u"n１", u"ん１"},
+        {u"n　", u"ん　"},
+        // A mark or ー after it is the mark.
+        {u"kan,", u"かん、"},
+        {u"kan.", u"かん。"},
+        {u"n[", u"ん「"},
+        {u"n]", u"ん」"},
+        {u"n~", u"ん〜"},
+        {u"n-", u"んー"},
+        {u"N1", u"ん1"},
+        {u"ｎ1", u"ん1"},
+        // Only a lone n: n that is part of a longer spelling stays.
+        {u"ny1", u"ny1"},
+        {u"xn1", u"ん1"},
+        {u"nn1", u"ん1"},
+        {u"k1", u"k1"},
+        {u"1", u"1"},
+    });
+}
+
+// The slip of a typist: the letter before the vowel pressed twice, then
+// Backspace, then the rest. The Backspace takes the extra letter away and the
+// spelling goes on as if it had not been pressed, in every family of spellings
+// whose letters before the vowel are more than one.
+TEST(RomajiInput, ADoubledLetterTakenBackByBackspaceLeavesTheSpellingToGoOn)
+{
+    const TypingCase spellings[] = {
+        {u"sha", u"しゃ"},  {u"shi", u"し"},     {u"chi", u"ち"},     {u"cho", u"ちょ"},   {u"tsu", u"つ"},
+        {u"tsa", u"つぁ"},  {u"kyu", u"きゅ"},   {u"gyo", u"ぎょ"},   {u"sya", u"しゃ"},   {u"zyu", u"じゅ"},
+        {u"jyo", u"じょ"},  {u"tya", u"ちゃ"},   {u"cyu", u"ちゅ"},   {u"dya", u"ぢゃ"},   {u"nyo", u"にょ"},
+        {u"hyu", u"ひゅ"},  {u"bya", u"びゃ"},   {u"pyo", u"ぴょ"},   {u"myu", u"みゅ"},   {u"ryo", u"りょ"},
+        {u"fyu", u"ふゅ"},  {u"vyu", u"ゔゅ"},   {u"xya", u"ゃ"},     {u"lyo", u"ょ"},     {u"thi", u"てぃ"},
+        {u"dhi", u"でぃ"},  {u"whi", u"うぃ"},   {u"kwa", u"くぁ"},   {u"gwa", u"ぐぁ"},   {u"swa", u"すぁ"},
+        {u"zwa", u"ずぁ"},  {u"twu", u"とぅ"},   {u"dwu", u"どぅ"},   {u"hwa", u"ふぁ"},   {u"hwyu", u"ふゅ"},
+        {u"wyi", u"ゐ"},    {u"xtu", u"っ"},     {u"ltsu", u"っ"},    {u"xwa", u"ゎ"},     {u"xka", u"ヵ"},
+        {u"t'i", u"てぃ"},  {u"d'u", u"どぅ"},
+    };
+    for (const TypingCase& spelling : spellings) {
+        // each letter after the first and before the last pressed twice
+        for (std::size_t at = 2; at < spelling.keys.size(); ++at) {
+            std::u16string slip = spelling.keys;
+            slip.insert(at, {slip[at - 1], kBackspaceKey});
+            SCOPED_TRACE(Utf8(slip));
+            EXPECT_EQ(Utf8(Typed(slip)), Utf8(spelling.shown));
+        }
+    }
+    // The slips of the proverbs, in words.
+    ExpectTyped({
+        {u"shh\ba", u"しゃ"},
+        {u"kyy\bu", u"きゅ"},
+        {u"ochh\biru", u"おちる"},
+        {u"mattss\bu", u"まっつ"},
+        {u"ishh\bi", u"いし"},
+    });
+}
+
+TEST(RomajiInput, AKeyNoSpellingTakesAfterThePendingLettersBeginsASpellingOfItsOwn)
+{
+    ExpectTyped({
+        // The pending letters stay as typed and the key goes on alone.
+        {u"shh", u"shh"},
+        {u"shha", u"shは"},
+        {u"kyyu", u"kyゆ"},
+        {u"tsya", u"tsや"},
+        {u"chk", u"chk"},
+        {u"nyn", u"nyn"},
+        {u"nyna", u"nyな"},
+        {u"xtt", u"xtt"},
+        // Only a lone n or a single consonant the key doubles give ん or っ.
+        {u"nk", u"んk"},
+        {u"kk", u"っk"},
+        {u"tch", u"っch"},
+        {u"kr", u"kr"},
+        // Backspace after the key leaves the pending letters to go on with.
+        {u"tsy\bu", u"つ"},
+        {u"nyn\ba", u"にゃ"},
+        {u"chk\bo", u"ちょ"},
+        // Backspace after っ or ん has settled them takes the kana shown.
+        {u"kk\ba", u"っあ"},
+        {u"nk\ba", u"んあ"},
+    });
+    // Text that was there before the pending letters: the letters of the
+    // spelling still open are found as they were typed.
+    EXPECT_EQ(Utf8(Typed(u"a", u"かsh")), Utf8(u"かしゃ"));
+    EXPECT_EQ(Utf8(Typed(u"a", u"かshh")), Utf8(u"かshは"));
+    EXPECT_EQ(Utf8(Typed(u"a", u"かt'")), Utf8(u"かt'あ"));
+    EXPECT_EQ(Utf8(Typed(u"i", u"かt'")), Utf8(u"かてぃ"));
+}
+
+// The keys that type a built-in proverb in Hepburn, as the entry box takes
+// them ('\r' for Enter), and every slip of the kind "the key just pressed
+// once more, then Backspace" along them.
+std::u16string HepburnKeys(std::u16string_view proverb)
+{
+    const std::string keys = romanize::Romanize(proverb, romanize::Romanization::Hepburn);
+    return std::u16string(keys.begin(), keys.end());
+}
+
+std::vector<std::u16string> SlipsOf(const std::u16string& keys)
+{
+    std::vector<std::u16string> slips;
+    for (std::size_t at = 1; at <= keys.size(); ++at) {
+        if (keys[at - 1] != kCommitKey)
+            slips.push_back(keys.substr(0, at) + keys[at - 1] + kBackspaceKey + keys.substr(at));
+    }
+    return slips;
+}
+
+TEST(RomajiInput, TheReferenceInputMethodTypesEveryProverbAndItsSlipsAsExpected)
+{
+    // The model the typo sweep below is held to, checked on its own.
+    for (std::u16string_view proverb : BuiltInProverbs()) {
+        for (auto style : {romanize::Romanization::Hepburn, romanize::Romanization::Kunrei}) {
+            const std::string keys = romanize::Romanize(proverb, style);
+            SCOPED_TRACE(keys);
+            EXPECT_EQ(Utf8(reference::Shown(std::u16string(keys.begin(), keys.end()))), Utf8(proverb));
+        }
+    }
+    const TypingCase cases[] = {
+        {u"shh\ba", u"しゃ"}, {u"kyy\bu", u"きゅ"}, {u"ochh\biru", u"おちる"}, {u"shha", u"shは"},
+        {u"kk\ba", u"っあ"},   {u"kan1", u"かん1"},   {u"kan\r", u"かん"},        {u"kya\bu", u"きう"},
+        {u"onna", u"おんあ"},  {u"n'a", u"んあ"},     {u"matcha", u"まっちゃ"},   {u"q'", u"q'"},
+    };
+    for (const TypingCase& c : cases)
+        EXPECT_EQ(Utf8(reference::Shown(c.keys)), Utf8(c.shown)) << Utf8(c.keys);
+    EXPECT_EQ(SlipsOf(u"kan\r"), (std::vector<std::u16string>{u"kk\ban\r", u"kaa\bn\r", u"kann\b\r"}));
+}
+
+// Every slip at every place of every built-in proverb: key after key, the box
+// shows what the input method shows, so the proverb is reached exactly when
+// it would be reached there.
+TEST(RomajiInput, EverySlipOfTheBuiltInProverbsGoesAsInAnInputMethod)
+{
+    std::vector<std::string> differing;
+    for (std::u16string_view proverb : BuiltInProverbs()) {
+        for (const std::u16string& slip : SlipsOf(HepburnKeys(proverb))) {
+            reference::Composer inputMethod;
+            std::u16string box;
+            for (std::size_t i = 0; i < slip.size(); ++i) {
+                box = TypeRomaji(box, slip[i]);
+                inputMethod.Type(slip[i]);
+                if (box != inputMethod.Shown()) {
+                    differing.push_back(Utf8(slip) + " after key " + std::to_string(i + 1) + ": " + Utf8(box) +
+                                        " where the input method shows " + Utf8(inputMethod.Shown()));
+                    break;
+                }
+            }
+        }
+    }
+    std::string listed;
+    for (std::size_t i = 0; i < differing.size() && i < 10; ++i)
+        listed += "\n  " + differing[i];
+    EXPECT_TRUE(differing.empty()) << differing.size() << " slips differ, among them:" << listed;
+}
+
+TEST(RomajiInput, EveryPrintableKeyOfAKeyboardIsATypingKey)
+{
+    for (char16_t key : std::u16string(u"azAZｚＡ-'09 .,[]~!/_＠１，　"))
+        EXPECT_TRUE(IsTypingKey(key)) << static_cast<int>(key);
+    for (char16_t key : std::u16string(u"あー漢é\b\r\t\x7f"))
+        EXPECT_FALSE(IsTypingKey(key)) << static_cast<int>(key);
+}
+
 TEST(RomajiInput, AnAnswerWithLatinLettersIsTypedAsItIs)
 {
     for (std::u16string answer : {u"ABC", u"abc", u"ＡＢＣ", u"ｘ", u"カフェ・オ・lait", u"café"})
         EXPECT_TRUE(ContainsLatinLetter(answer)) << Utf8(answer);
     for (std::u16string answer : {u"", u"おににかなぼう", u"カタカナ", u"漢字", u"1-2'3", u"ｰ－＠"})
         EXPECT_FALSE(ContainsLatinLetter(answer)) << Utf8(answer);
+}
+
+TEST(RomajiInput, AMarkKeyGoesInAsTypedOnlyForAnAnswerThatHoldsThatMark)
+{
+    struct Case {
+        std::u16string_view answer;
+        char16_t key;
+        bool asTyped;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {u"1,000えん", u',', true},  {u"1,000えん", u'.', false}, {u"けん-けん", u'-', true},
+             {u"けんーけん", u'-', false}, {u"[あ]", u'[', true},      {u"[あ]", u']', true},
+             {u"あ~い", u'~', true},      {u"あ～い", u'~', false},    {u"1,000えん", u'1', false},
+             {u"1,000えん", u'n', false}, {u"、。", u',', false}}) {
+        EXPECT_EQ(KeepsMarkAsTyped(c.answer, c.key), c.asTyped) << static_cast<int>(c.key);
+    }
+    // A pending n settles before the mark, as before any key that is not a letter.
+    EXPECT_EQ(TypeMarkAsTyped(u"えn", u','), u"えん,");
+    EXPECT_EQ(TypeMarkAsTyped(u"えk", u'.'), u"えk.");
+    EXPECT_EQ(TypeMarkAsTyped(u"", u'-'), u"-");
 }
 
 }  // namespace

@@ -6,114 +6,38 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <map>
 #include <string>
 
 #include "core/question_bank.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
 #include "ui/picture_box.h"
+#include "reference_input_method.h"
+#include "romanize.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
 namespace {
 
-// How a player types each kana: in Hepburn, or in Kunrei. Both take di and
-// du for ぢ and づ and wo for を, as a keyboard must: Hepburn's own ji, zu
-// and o would give じ, ず and お.
-struct KanaSpelling {
-    const char* hepburn;
-    const char* kunrei;
-};
+using romanize::Romanization;
+using romanize::Romanize;
 
-const std::map<char16_t, KanaSpelling>& KanaSpellings()
+// Presses a key as the platform delivers it: to the window, which hands it
+// to the control with the focus. '\r' is Enter and '\b' Backspace.
+void PressKey(TForm1& form, char key)
 {
-    static const std::map<char16_t, KanaSpelling> table = {
-        {u'あ', {"a", "a"}},     {u'い', {"i", "i"}},     {u'う', {"u", "u"}},     {u'え', {"e", "e"}},
-        {u'お', {"o", "o"}},     {u'か', {"ka", "ka"}},   {u'き', {"ki", "ki"}},   {u'く', {"ku", "ku"}},
-        {u'け', {"ke", "ke"}},   {u'こ', {"ko", "ko"}},   {u'が', {"ga", "ga"}},   {u'ぎ', {"gi", "gi"}},
-        {u'ぐ', {"gu", "gu"}},   {u'げ', {"ge", "ge"}},   {u'ご', {"go", "go"}},   {u'さ', {"sa", "sa"}},
-        {u'し', {"shi", "si"}},  {u'す', {"su", "su"}},   {u'せ', {"se", "se"}},   {u'そ', {"so", "so"}},
-        {u'ざ', {"za", "za"}},   {u'じ', {"ji", "zi"}},   {u'ず', {"zu", "zu"}},   {u'ぜ', {"ze", "ze"}},
-        {u'ぞ', {"zo", "zo"}},   {u'た', {"ta", "ta"}},   {u'ち', {"chi", "ti"}},  {u'つ', {"tsu", "tu"}},
-        {u'て', {"te", "te"}},   {u'と', {"to", "to"}},   {u'だ', {"da", "da"}},   {u'ぢ', {"di", "di"}},
-        {u'づ', {"du", "du"}},   {u'で', {"de", "de"}},   {u'ど', {"do", "do"}},   {u'な', {"na", "na"}},
-        {u'に', {"ni", "ni"}},   {u'ぬ', {"nu", "nu"}},   {u'ね', {"ne", "ne"}},   {u'の', {"no", "no"}},
-        {u'は', {"ha", "ha"}},   {u'ひ', {"hi", "hi"}},   {u'ふ', {"fu", "hu"}},   {u'へ', {"he", "he"}},
-        {u'ほ', {"ho", "ho"}},   {u'ば', {"ba", "ba"}},   {u'び', {"bi", "bi"}},   {u'ぶ', {"bu", "bu"}},
-        {u'べ', {"be", "be"}},   {u'ぼ', {"bo", "bo"}},   {u'ぱ', {"pa", "pa"}},   {u'ぴ', {"pi", "pi"}},
-        {u'ぷ', {"pu", "pu"}},   {u'ぺ', {"pe", "pe"}},   {u'ぽ', {"po", "po"}},   {u'ま', {"ma", "ma"}},
-        {u'み', {"mi", "mi"}},   {u'む', {"mu", "mu"}},   {u'め', {"me", "me"}},   {u'も', {"mo", "mo"}},
-        {u'や', {"ya", "ya"}},   {u'ゆ', {"yu", "yu"}},   {u'よ', {"yo", "yo"}},   {u'ら', {"ra", "ra"}},
-        {u'り', {"ri", "ri"}},   {u'る', {"ru", "ru"}},   {u'れ', {"re", "re"}},   {u'ろ', {"ro", "ro"}},
-        {u'わ', {"wa", "wa"}},   {u'を', {"wo", "wo"}},   {u'ー', {"-", "-"}},
-    };
-    return table;
+    if (key == '\r')
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    else if (key == '\b')
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+    else
+        QTest::keyClick(form.windowHandle(), key);
 }
 
-enum class Romanization { Hepburn, Kunrei };
-
-// The keys that type `kana`: a syllable at a time, with the small ゃゅょ
-// joined to the syllable before (Hepburn drops the y after sh, ch and j),
-// っ as the next consonant doubled (tch in Hepburn), and ん as n, with an
-// apostrophe before a vowel, y or n. A final ん is n and Enter in Hepburn,
-// nn in Kunrei. '\r' stands for Enter.
-std::string Romanize(std::u16string_view kana, Romanization style)
-{
-    const bool hepburn = style == Romanization::Hepburn;
-    std::vector<std::string> syllables;  // "っ" and "ん" stay as markers
-    for (std::size_t i = 0; i < kana.size(); ++i) {
-        const char16_t c = kana[i];
-        if (c == u'っ') {
-            syllables.push_back("xtu-marker");
-            continue;
-        }
-        if (c == u'ん') {
-            syllables.push_back("n-marker");
-            continue;
-        }
-        const auto found = KanaSpellings().find(c);
-        if (found == KanaSpellings().end())
-            return "no spelling for a kana";
-        std::string syllable = hepburn ? found->second.hepburn : found->second.kunrei;
-        if (i + 1 < kana.size() && (kana[i + 1] == u'ゃ' || kana[i + 1] == u'ゅ' || kana[i + 1] == u'ょ')) {
-            const char vowel = kana[i + 1] == u'ゃ' ? 'a' : kana[i + 1] == u'ゅ' ? 'u' : 'o';
-            syllable.pop_back();  // the i
-            const bool dropsY = hepburn && (syllable == "sh" || syllable == "ch" || syllable == "j");
-            syllable += dropsY ? std::string(1, vowel) : std::string("y") + vowel;
-            ++i;
-        }
-        syllables.push_back(syllable);
-    }
-    std::string keys;
-    for (std::size_t i = 0; i < syllables.size(); ++i) {
-        const std::string next = i + 1 < syllables.size() ? syllables[i + 1] : std::string();
-        if (syllables[i] == "xtu-marker") {
-            keys += hepburn && next.starts_with("ch") ? 't' : next[0];
-        } else if (syllables[i] == "n-marker") {
-            if (next.empty())
-                keys += hepburn ? "n\r" : "nn";
-            else if (std::string_view("aiueoyn").find(next[0]) != std::string_view::npos)
-                keys += "n'";
-            else
-                keys += 'n';
-        } else {
-            keys += syllables[i];
-        }
-    }
-    return keys;
-}
-
-// Presses `keys` as the platform delivers them: to the window, which hands
-// them to the control with the focus. '\r' is Enter.
 void TypeKeys(TForm1& form, const std::string& keys)
 {
-    for (char key : keys) {
-        if (key == '\r')
-            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-        else
-            QTest::keyClick(form.windowHandle(), key);
-    }
+    for (char key : keys)
+        PressKey(form, key);
 }
 
 // Starts a question with nothing played yet and makes `answer` its answer.
@@ -188,6 +112,111 @@ private slots:
         QCOMPARE(form.State.QuestionNo, 1);
         QVERIFY(form.BitBtnStart->isEnabled());
         QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+    }
+
+    // A sample of the slips of the typo sweep (the key just pressed once more,
+    // then Backspace, at every place), through the window's key path: every
+    // tenth proverb in Hepburn. The answer counts at the very key at which
+    // the input method would show it, and never when it would not.
+    void aSlipMendedByBackspaceScoresAsInAnInputMethod_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int i = 0; i < kotoba::kBuiltInCount; i += 10)
+            QTest::addRow("%d", i + 1) << i;
+    }
+
+    void aSlipMendedByBackspaceScoresAsInAnInputMethod()
+    {
+        QFETCH(int, entry);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        const std::u16string proverb(kotoba::BuiltInProverbs()[static_cast<std::size_t>(entry)]);
+        const std::string keys = Romanize(proverb, Romanization::Hepburn);
+        for (std::size_t at = 1; at <= keys.size(); ++at) {
+            if (keys[at - 1] == '\r')
+                continue;
+            const std::string slip = keys.substr(0, at) + keys[at - 1] + '\b' + keys.substr(at);
+            StartQuestion(form, proverb);
+            reference::Composer inputMethod;
+            for (std::size_t i = 0; i < slip.size() && !form.BitBtnStart->isEnabled(); ++i) {
+                PressKey(form, slip[i]);
+                inputMethod.Type(static_cast<char16_t>(slip[i]));
+                const bool reached = inputMethod.Shown() == proverb;
+                if (form.BitBtnStart->isEnabled() != reached || form.State.Score != (reached ? 100 : 0))
+                    QFAIL(qPrintable(QStringLiteral("%1 after key %2: the box shows %3, the input method %4")
+                                         .arg(QString::fromStdString(slip).replace('\b', '<').replace('\r', '|'))
+                                         .arg(i + 1)
+                                         .arg(form.EditAns->text(), QString::fromStdU16String(inputMethod.Shown()))));
+            }
+            if (!form.BitBtnStart->isEnabled()) {
+                QCOMPARE(form.EditAns->text(), QString::fromStdU16String(inputMethod.Shown()));
+                form.EditAns->clear();
+            }
+        }
+    }
+
+    // Keys that are not letters: the punctuation marks, and a digit or a space
+    // after n, which make it ん; the same keys during a pause and after it,
+    // and left as they are for an answer in Latin letters.
+    void punctuationAndNBeforeOtherKeys()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"かん、1「あ」〜。ほん ほん");
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        TypeKeys(form, "kan");
+        emit form.N9->menu()->aboutToShow();  // opening a menu pauses
+        QVERIFY(form.BitBtnSaikai->isVisible());
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        form.BitBtnSaikai->click();
+        QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かn"));
+        // The focus comes back to the box with nothing selected and the
+        // pending n still there to go on with.
+        QVERIFY(!form.EditAns->hasSelectedText());
+        TypeKeys(form, ",1[a]~.hon");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かん、1「あ」〜。ほn"));
+        TypeKeys(form, " hon\r");
+        QCOMPARE(form.State.Score, 100);
+        QCOMPARE(changes.count(), static_cast<int>(std::string("kan,1[a]~.hon hon\r").size()));  // one change a key
+
+        StartQuestion(form, u"Xn1,");
+        TypeKeys(form, "Xn1,");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("Xn1,"));
+        QCOMPARE(form.State.Score, 100);
+    }
+
+    // An own question that holds an ASCII mark gets that mark from its key,
+    // and the other marks still turn Japanese.
+    void anAnswerWithAnAsciiMarkGetsItFromItsKey_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma after n") << QStringLiteral("1,000えん.") << QStringLiteral("1,000en.")
+                                       << QStringLiteral("1,000えん.");
+        QTest::newRow("hyphen and a mark it lacks") << QStringLiteral("けん-けん、") << QStringLiteral("ken-ken,")
+                                                    << QStringLiteral("けん-けん、");
+        QTest::newRow("brackets and tilde") << QStringLiteral("[あ]~い") << QStringLiteral("[a]~i")
+                                            << QStringLiteral("[あ]~い");
+    }
+
+    void anAnswerWithAnAsciiMarkGetsItFromItsKey()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, answer.toStdU16String());
+        QSignalSpy changes(form.EditAns, &QLineEdit::textChanged);
+        TypeKeys(form, keys.toStdString());
+        QCOMPARE(form.EditAns->text(), shown);
+        QCOMPARE(changes.count(), keys.size());  // one change a key
+        QCOMPARE(form.State.Score, 100);
     }
 
     void enterAfterALostBlockStillStartsANewGame()
@@ -341,6 +370,32 @@ private slots:
         QCOMPARE(form.EditAns->text(), shown);
         QCOMPARE(changes.count(), 1);
         QCOMPARE(form.State.Score, scores ? 100 : 0);
+    }
+
+    // An input method that commits a final n as a letter (Mozc does, for
+    // かn and Enter): one more Enter makes it ん, as when typed here.
+    void aFinalNCommittedByAnInputMethodBecomesNWithOneMoreEnter_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::newRow("full-width n") << QStringLiteral("いしんでんしｎ");
+        QTest::newRow("n") << QStringLiteral("いしんでんしn");
+    }
+
+    void aFinalNCommittedByAnInputMethodBecomesNWithOneMoreEnter()
+    {
+        QFETCH(QString, commit);
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        StartQuestion(form, u"いしんでんしん");
+        Commit(form, commit);
+        QCOMPARE(form.EditAns->text(), commit);
+        QCOMPARE(form.State.Score, 0);
+        TypeKeys(form, "\r");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("いしんでんしん"));
+        QCOMPARE(form.State.Score, 100);
+        // That Enter did no more: the next question waits for GO.
+        QCOMPARE(form.State.QuestionNo, 1);
     }
 
     void thePreeditIsTheInputMethodsOwn()

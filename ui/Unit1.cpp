@@ -294,6 +294,7 @@ void TForm1::CreateControls(QWidget* client)
     auto* entry = new RomajiLineEdit(client);
     // Romaji becomes kana unless the answer itself is written in Latin letters.
     entry->convertsRomaji = [this] { return !kotoba::ContainsLatinLetter(State.Answer); };
+    entry->keepsMarkAsTyped = [this](char16_t key) { return kotoba::KeepsMarkAsTyped(State.Answer, key); };
     EditAns = entry;
     EditAns->setObjectName(QStringLiteral("EditAns"));
     EditAns->setGeometry(8, 320, 361, 25);
@@ -1024,6 +1025,10 @@ void TForm1::BitBtnSaikaiClick()
     BitBtnSaikai->hide();
     LblQ->show();
     EditAns->setFocus();
+    // Hiding the focused button hands the focus on as a Tab would, which
+    // selects the whole answer: the next key would wipe what the player
+    // had typed before the pause.
+    EditAns->deselect();
 }
 
 bool TForm1::GameInProgress() const

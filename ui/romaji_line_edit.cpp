@@ -22,19 +22,19 @@ bool RomajiLineEdit::ConvertsKey(const QKeyEvent* event) const
            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
-bool RomajiLineEdit::IsRomajiKeystroke(const QKeyEvent* event) const
+bool RomajiLineEdit::IsTypingKeystroke(const QKeyEvent* event) const
 {
     const QString text = event->text();
-    return ConvertsKey(event) && text.size() == 1 && kotoba::IsRomajiKey(text[0].unicode());
+    return ConvertsKey(event) && text.size() == 1 && kotoba::IsTypingKey(text[0].unicode());
 }
 
 bool RomajiLineEdit::event(QEvent* event)
 {
     // Before each key the line edit is asked whether it takes the key or
-    // lets a shortcut have it; it would take a plain letter anyway, and
-    // answering at once saves matching it against every editing shortcut,
-    // which costs more than the conversion.
-    if (event->type() == QEvent::ShortcutOverride && IsRomajiKeystroke(static_cast<QKeyEvent*>(event))) {
+    // lets a shortcut have it; it would take a plain printable key anyway,
+    // and answering at once saves matching it against every editing
+    // shortcut, which costs more than the conversion.
+    if (event->type() == QEvent::ShortcutOverride && IsTypingKeystroke(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -53,8 +53,16 @@ void RomajiLineEdit::keyPressEvent(QKeyEvent* event)
             key = kotoba::kBackspaceKey;
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         key = kotoba::kCommitKey;
-    } else if (IsRomajiKeystroke(event)) {
+    } else if (IsTypingKeystroke(event)) {
         key = event->text()[0].unicode();
+    }
+    if (key != 0 && keepsMarkAsTyped && keepsMarkAsTyped(key)) {
+        const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+        const int end = hasSelectedText() ? selectionEnd() : start;
+        const std::u16string before = text().left(start).toStdU16String();
+        Show(before, kotoba::TypeMarkAsTyped(before, key), end);
+        event->accept();
+        return;
     }
     // Enter that finishes an n does only that: it must not go on to a button.
     if (key != 0 && Type(std::u16string(1, key))) {
@@ -99,6 +107,11 @@ bool RomajiLineEdit::Type(const std::u16string& keys)
     std::u16string typed = before;
     for (char16_t key : keys)
         typed = kotoba::TypeRomaji(typed, key);
+    return Show(before, typed, end);
+}
+
+bool RomajiLineEdit::Show(const std::u16string& before, const std::u16string& typed, int end)
+{
     // Enter with no n to finish leaves a selection alone too.
     if (typed == before)
         return false;

@@ -16,6 +16,9 @@ public:
 
     // Asked at every keystroke; while it says no, letters go in as typed.
     std::function<bool()> convertsRomaji;
+    // Asked for the keys that give a Japanese mark (- , . [ ] ~): yes puts
+    // the key in as typed.
+    std::function<bool(char16_t)> keepsMarkAsTyped;
 
 protected:
     bool event(QEvent* event) override;
@@ -27,10 +30,15 @@ private:
     bool Converts() const;
     // A plain key that the romaji input turns into kana.
     bool ConvertsKey(const QKeyEvent* event) const;
-    bool IsRomajiKeystroke(const QKeyEvent* event) const;
+    // A printable key that the romaji input reads (a letter, a punctuation
+    // mark, or any key that settles a pending n).
+    bool IsTypingKeystroke(const QKeyEvent* event) const;
     // Feeds the keys to the romaji input at the cursor (over the selection)
     // and shows the result in one change; false when nothing changed.
     bool Type(const std::u16string& keys);
+    // Shows `typed` in place of `before`, the text before the cursor and up
+    // to `end`, in one change; false when nothing changed.
+    bool Show(const std::u16string& before, const std::u16string& typed, int end);
 
     bool composing_ = false;  // the input method shows a preedit
 };
