@@ -543,8 +543,8 @@ private slots:
     }
 
     // The English help: the same sections as the Japanese one, in the same
-    // order, each in English: no Japanese but the game's name and, where the
-    // help teaches typing, the kana being typed.
+    // order, each in English: no Japanese but the game's name and, in the
+    // section on typing, what the keys type: kana and the Japanese marks.
     void helpSections_data()
     {
         QTest::addColumn<QString>("id");
@@ -562,9 +562,10 @@ private slots:
         QCOMPARE(english.size(), HelpSections(QStringLiteral(HELP_FILE)).size());
         QCOMPARE(english.value(place).first, id);
         const QString section = english.value(place).second;
+        const bool teachesTyping = id == QLatin1String("context-7");
         for (QChar c : JapaneseIn(section)) {
-            const bool kana = (c >= QChar(0x3041) && c <= QChar(0x30FF)) || c == QChar(0x30FC);
-            QVERIFY2(kana, qPrintable(QStringLiteral("%1 in %2").arg(c).arg(id)));
+            const bool typed = (c >= QChar(0x3041) && c <= QChar(0x30FF)) || QStringLiteral("、。「」〜ｎ").contains(c);
+            QVERIFY2(teachesTyping && typed, qPrintable(QStringLiteral("%1 in %2").arg(c).arg(id)));
         }
         const QString heading = section.left(section.indexOf(QStringLiteral("</h")));
         QCOMPARE(JapaneseIn(heading), QString());
