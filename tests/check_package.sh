@@ -21,6 +21,8 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The version of this tree, read before the builds that take it.
+version="$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)+git$(git -C "$source" rev-list --count HEAD)"
 for build in first second; do
   start=$SECONDS
   "$source/tools/package" "$work/$build" >"$work/$build.log" 2>&1 \
@@ -28,7 +30,6 @@ for build in first second; do
   echo "the $build build took $((SECONDS - start)) s"
 done
 
-version="$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)+git$(git -C "$source" rev-list --count HEAD)"
 arch="$(dpkg --print-architecture)"
 deb="$work/first/${name}_${version}_$arch.deb"
 dbgsym="$work/first/$name-dbgsym_${version}_$arch.deb"
@@ -89,15 +90,18 @@ for file in usr/games/$name usr/lib/games/$name/$name-sound.so; do
   dynamic="$(readelf -d "$binary")"
   grep -q 'FLAGS) *BIND_NOW' <<<"$dynamic" || fail "$file is not bound now (BIND_NOW)"
   grep -q 'FLAGS_1) *Flags:.*NOW' <<<"$dynamic" || fail "$file lacks the NOW flag"
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$file has no read-only relocations (RELRO)"
+  # Whole outputs, then searched: grep -q ending a pipe early would fail it.
+  segments="$(readelf -lW "$binary")" symbols="$(readelf --dyn-syms -W "$binary")" sections="$(readelf -S "$binary")"
+  grep -q GNU_RELRO <<<"$segments" || fail "$file has no read-only relocations (RELRO)"
   grep -Eq '\((RPATH|RUNPATH)\)' <<<"$dynamic" && fail "$file carries a library path"
-  readelf --dyn-syms -W "$binary" | grep -q ' __stack_chk_fail@' || fail "$file does not use the stack protector"
-  readelf -S "$binary" | grep -q '\.debug_info' && fail "$file is not stripped"
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "$file does not use the stack protector"
+  grep -q '\.debug_info' <<<"$sections" && fail "$file is not stripped"
   build_id="$(readelf -n "$binary" | sed -n 's/.*Build ID: //p')"
   [ -f "$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ] \
     || fail "$file has no debug symbols in the -dbgsym package (build id $build_id)"
 done
-readelf -d "$root/usr/games/$name" | grep -q 'FLAGS_1) *Flags:.*PIE' || fail "the program is not position-independent"
+program_dynamic="$(readelf -d "$root/usr/games/$name")"
+grep -q 'FLAGS_1) *Flags:.*PIE' <<<"$program_dynamic" || fail "the program is not position-independent"
 # Every compilation had the fortified functions and the stack protector.
 # (The binaries call none whose buffer size the compiler could not prove
 # safe already, so no __*_chk shows in them: see docs/packaging.md.)

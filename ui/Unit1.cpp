@@ -1148,7 +1148,7 @@ void TForm1::C1Click()
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
     if (!desktop_->OpenFile(file))
         ShowErrorBox(this, QCoreApplication::translate("TForm1",
-                                                       "%1\nを開くプログラムが見つかりません。"
+                                                       "%1\nを開くプログラムが見つかりません。\n"
                                                        "テキストエディターで開いて、自分の問題を1行に1問ずつ書いてください。")
                                .arg(file));
 }
