@@ -24,15 +24,20 @@ constexpr std::size_t kLargestMusicFile = 16 * 1024 * 1024;
 
 }  // namespace
 
+std::string FindSoundFont(const std::function<bool(const std::string&)>& isFile)
+{
+    for (const char* candidate : kSoundFontCandidates)
+        if (isFile(candidate))
+            return candidate;
+    return {};
+}
+
 std::string FindSoundFont()
 {
-    for (const char* candidate : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                                  "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
+    return FindSoundFont([](const std::string& path) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return candidate;
-    }
-    return {};
+        return std::filesystem::is_regular_file(path, error);
+    });
 }
 
 FluidMusic::FluidMusic(int sampleRate, std::string soundFont) : soundFont_(std::move(soundFont))
@@ -66,9 +71,12 @@ void FluidMusic::LoadSoundFont()
 {
     if (soundFontLoaded_)
         return;
-    if (soundFont_.empty() || fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED)
-        throw GameError("音色ファイル (General MIDI のサウンドフォント) が見つかりません。" +
-                        (soundFont_.empty() ? std::string() : "\n" + soundFont_));
+    if (soundFont_.empty())
+        throw GameError(std::string("音色ファイル (General MIDI のサウンドフォント) が見つかりません。\n"
+                                    "パッケージ ") +
+                        kSoundFontPackage + " をインストールしてください。");
+    if (fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED)
+        throw GameError("音色ファイル (General MIDI のサウンドフォント) を読み込めません。\n" + soundFont_);
     soundFontLoaded_ = true;
 }
 

@@ -1,6 +1,7 @@
 #include "media/sound_module.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <iostream>
 #include <map>
@@ -39,17 +40,57 @@ struct LoadResult {
     std::string why;  // when there is no entry
 };
 
-LoadResult Load(const std::vector<std::filesystem::path>& folders)
+// Why `path` (a folder, or else the module file) may not be trusted by a
+// program whose file belongs to `owner`, or "".
+std::string WhyUntrusted(const std::filesystem::path& path, bool folder, uid_t owner)
+{
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0)
+        return path.string() + " を調べられません。";
+    if (folder ? !S_ISDIR(facts.st_mode) : !S_ISREG(facts.st_mode))
+        return path.string() + (folder ? " はフォルダーではありません。" : " はふつうのファイルではありません。");
+    if (facts.st_uid != 0 && facts.st_uid != owner)
+        return path.string() + " の持ち主 (ユーザー " + std::to_string(facts.st_uid) +
+               ") は root でもゲームの持ち主でもありません。";
+    if (facts.st_mode & (S_IWGRP | S_IWOTH))
+        return path.string() + " はほかのユーザーも書き込めます。";
+    return {};
+}
+
+// The same for every folder from the root down to `file`, then for the file.
+std::string WhyPathUntrusted(const std::filesystem::path& file, uid_t owner)
+{
+    std::filesystem::path folder;
+    for (const std::filesystem::path& step : file.parent_path()) {
+        folder /= step;
+        if (std::string why = WhyUntrusted(folder, true, owner); !why.empty())
+            return why;
+    }
+    return WhyUntrusted(file, false, owner);
+}
+
+uid_t ProgramOwner()
+{
+    struct stat facts {};
+    // A program that cannot be looked at trusts root alone.
+    return ::stat("/proc/self/exe", &facts) == 0 ? facts.st_uid : 0;
+}
+
+LoadResult Load(const std::vector<std::filesystem::path>& folders, uid_t owner)
 {
     for (const std::filesystem::path& folder : folders) {
         const std::filesystem::path file = folder / kSoundModuleName;
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             continue;
+        if (std::string why = WhyModuleIsUntrusted(file, owner); !why.empty())
+            return {nullptr, "音を鳴らす部品 " + file.string() + " は読み込みません。" + why};
+        // The very file that was checked, not a link that could lead elsewhere by now.
+        const std::filesystem::path real = std::filesystem::canonical(file, error);
         // Never unloaded: the players it makes live until the game ends.
-        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* module = error ? nullptr : dlopen(real.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module)
-            return {nullptr, "音を鳴らす部品を読み込めません。\n" + std::string(dlerror())};
+            return {nullptr, "音を鳴らす部品を読み込めません。\n" + std::string(error ? error.message() : dlerror())};
         if (auto* entry = reinterpret_cast<SoundModuleEntry>(dlsym(module, kSoundModuleEntry)))
             return {entry, {}};
         return {nullptr, "音を鳴らす部品 " + file.string() + " はこのゲームのものではありません。"};
@@ -59,13 +100,41 @@ LoadResult Load(const std::vector<std::filesystem::path>& folders)
 
 }  // namespace
 
-std::vector<std::filesystem::path> SoundModuleFoldersFor(const std::filesystem::path& program)
+bool IsFolder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::string WhyModuleIsUntrusted(const std::filesystem::path& file, uid_t owner)
+{
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::absolute(file, error).lexically_normal();
+    if (error)
+        return file.string() + " を調べられません。";
+    // The path as named: whoever may change a folder on it may swap what
+    // lies below. Then the path the links lead to, which is what is loaded.
+    if (std::string why = WhyPathUntrusted(named, owner); !why.empty())
+        return why;
+    const std::filesystem::path real = std::filesystem::canonical(named, error);
+    if (error)
+        return file.string() + " を調べられません。";
+    return real == named ? std::string() : WhyPathUntrusted(real, owner);
+}
+
+std::vector<std::filesystem::path> SoundModuleFoldersFor(
+    const std::filesystem::path& program, const std::function<bool(const std::filesystem::path&)>& folderExists)
 {
     const std::filesystem::path folder = program.parent_path();
     // A copied game folder holds the module beside the program; an installed
     // game keeps it with its private libraries, PREFIX/lib/games/kotobamazeccha
-    // beside PREFIX/games.
-    return {folder, (folder / ".." / "lib" / "games" / "kotobamazeccha").lexically_normal()};
+    // beside PREFIX/games. That folder is looked into only in an install
+    // tree: beside a game folder unpacked anywhere else, whoever can make
+    // folders there could put a module in it.
+    const std::filesystem::path prefix = (folder / "..").lexically_normal();
+    if (!folderExists(prefix / "share" / "games" / "kotobamazeccha"))
+        return {folder};
+    return {folder, prefix / "lib" / "games" / "kotobamazeccha"};
 }
 
 std::vector<std::filesystem::path> SoundModuleFolders()
@@ -87,7 +156,7 @@ std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>&
         std::lock_guard lock(mutex);
         auto found = loaded.find(folders);
         if (found == loaded.end()) {
-            found = loaded.emplace(folders, Load(folders)).first;
+            found = loaded.emplace(folders, Load(folders, ProgramOwner())).first;
             if (!found->second.entry)
                 std::cerr << "kotobamazeccha: " << found->second.why << " 音なしで遊びます。\n";
         }

@@ -12,7 +12,12 @@
 void SetUpApplication(QApplication& app)
 {
     SetApplicationTitle(QStringLiteral("コトバマゼッチャ"));
+    // The X11 window class (WM_CLASS) is the program's name, which the
+    // desktop entry names as its StartupWMClass; the desktop file name ties
+    // the window to that entry where the class is not used, as the app_id
+    // of a Wayland window.
     QApplication::setApplicationName(QStringLiteral("kotobamazeccha"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOTOBA_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     // The game is drawn in a proportional Japanese gothic; without the

@@ -3,10 +3,30 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/app_setup.h"
+#include "ui/command_line.h"
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    // Answered before the toolkit starts: a terminal with no display can ask.
+    if (const auto answer = AnswerInformationRequest(Arguments(argc, argv)))
+        return Print(*answer);
+
     QApplication app(argc, argv);
+    // The toolkit has taken its own options (-platform, -style…) from argv.
+    if (const auto answer = RefuseLeftArguments(QApplication::arguments()))
+        return Print(*answer);
     SetUpApplication(app);
 
     TForm1 form1;
