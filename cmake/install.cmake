@@ -16,51 +16,6 @@ set_target_properties(kotobamazeccha kotobamazeccha-sound PROPERTIES
   INSTALL_RPATH ""
   INSTALL_REMOVE_ENVIRONMENT_RPATH ON)
 
-# One application id for the desktop entry, the AppStream data and the
-# icons: the maker's web address in reverse-DNS form, e.g.
-# https://example.org/kotoba -> org.example.kotoba.
-function(kotoba_application_id address out)
-  if(NOT address MATCHES "^[A-Za-z][A-Za-z0-9+.-]*://([^/:?#]+)(:[0-9]+)?([^?#]*)")
-    message(FATAL_ERROR "KOTOBA_MAKER_WEB_ADDRESS is no web address: ${address}")
-  endif()
-  set(host "${CMAKE_MATCH_1}")
-  set(path "${CMAKE_MATCH_3}")
-  string(TOLOWER "${host}" host)
-  string(REGEX REPLACE "^www\\." "" host "${host}")
-  string(REPLACE "." ";" host_parts "${host}")
-  list(REVERSE host_parts)
-  string(REPLACE "/" ";" path_parts "${path}")
-  set(parts)
-  foreach(part IN LISTS host_parts path_parts)
-    string(TOLOWER "${part}" part)
-    # Application ids allow letters, digits
-    # and underscores in each part, not starting with a digit.
-    string(REGEX REPLACE "[^a-z0-9_]" "_" part "${part}")
-    if(part STREQUAL "")
-      continue()
-    endif()
-    if(part MATCHES "^[0-9]")
-      set(part "_${part}")
-    endif()
-    list(APPEND parts "${part}")
-  endforeach()
-  list(LENGTH parts count)
-  if(count LESS 2)
-    message(FATAL_ERROR "No application id can be made from ${address}")
-  endif()
-  list(JOIN parts "." id)
-  set(${out} "${id}" PARENT_SCOPE)
-endfunction()
-
-kotoba_application_id("${KOTOBA_MAKER_WEB_ADDRESS}" KOTOBA_APP_ID)
-set(KOTOBA_APP_ID "${KOTOBA_APP_ID}" CACHE INTERNAL "The game's application id")
-# The reserved names for examples (RFC 2606, 6761) are no registered domain:
-# AppStream warns that an id made from them is no reverse domain name, which
-# is the case only until the maker's real address is set.
-set(KOTOBA_APP_ID_IS_PLACEHOLDER OFF)
-if(KOTOBA_APP_ID MATCHES "^(example|test|invalid|localhost)\\.")
-  set(KOTOBA_APP_ID_IS_PLACEHOLDER ON)
-endif()
 # The home page with one trailing slash, for addresses built on it.
 set(KOTOBA_HOME_PAGE "${KOTOBA_MAKER_WEB_ADDRESS}")
 if(NOT KOTOBA_HOME_PAGE MATCHES "/$")

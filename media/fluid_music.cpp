@@ -24,15 +24,20 @@ constexpr std::size_t kLargestMusicFile = 16 * 1024 * 1024;
 
 }  // namespace
 
+std::string FindSoundFont(const std::function<bool(const std::string&)>& isFile)
+{
+    for (const char* candidate : kSoundFontCandidates)
+        if (isFile(candidate))
+            return candidate;
+    return {};
+}
+
 std::string FindSoundFont()
 {
-    for (const char* candidate : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-                                  "/usr/share/sounds/sf2/TimGM6mb.sf2"}) {
+    return FindSoundFont([](const std::string& path) {
         std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return candidate;
-    }
-    return {};
+        return std::filesystem::is_regular_file(path, error);
+    });
 }
 
 FluidMusic::FluidMusic(int sampleRate, std::string soundFont) : soundFont_(std::move(soundFont))
@@ -66,14 +71,14 @@ void FluidMusic::LoadSoundFont()
 {
     if (soundFontLoaded_)
         return;
-    if (soundFont_.empty() || fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED)
-    {
-        std::vector<Phrase> lines = {
-            Phrase::Of(KOTOBA_TEXT("GameError", "音色ファイル (General MIDI のサウンドフォント) が見つかりません。"))};
-        if (!soundFont_.empty())
-            lines.push_back(Phrase::AsIs(soundFont_));
-        throw GameError(std::move(lines));
-    }
+    if (soundFont_.empty())
+        throw GameError(
+            {Phrase::Of(KOTOBA_TEXT("GameError", "音色ファイル (General MIDI のサウンドフォント) が見つかりません。")),
+             Phrase::Of(KOTOBA_TEXT("GameError", "パッケージ %1 をインストールしてください。"), {kSoundFontPackage})});
+    if (fluid_synth_sfload(synth_, soundFont_.c_str(), 1) == FLUID_FAILED)
+        throw GameError(
+            {Phrase::Of(KOTOBA_TEXT("GameError", "音色ファイル (General MIDI のサウンドフォント) を読み込めません。")),
+             Phrase::AsIs(soundFont_)});
     soundFontLoaded_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -10,7 +11,21 @@ struct _fluid_player_t;
 
 namespace kotoba {
 
-// The General MIDI soundfont to play with: the richest one installed.
+// The General MIDI soundfonts to play with, in the order of preference: the
+// one the system chose as its default (Debian's alternatives link, to an
+// SF2 or an SF3 file), then the richest known one, then the smallest.
+inline constexpr const char* kSoundFontCandidates[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf2/default-GM.sf3",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+};
+// The package that brings a soundfont, named to the player who has none.
+inline constexpr const char* kSoundFontPackage = "timgm6mb-soundfont";
+
+// The first of the candidates that `isFile` finds, or "" when none is there.
+std::string FindSoundFont(const std::function<bool(const std::string&)>& isFile);
+// The same on this machine's files.
 std::string FindSoundFont();
 
 // A MIDI player on a FluidSynth synthesizer. It makes no sound by itself:

@@ -72,6 +72,10 @@ void SdlAudio::OpenDevice()
     // SDL would turn SIGTERM into an event nobody reads here, and the game
     // could then not be ended by the desktop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The desktop's sound settings list the game's stream by these names
+    // (SDL's own would be "SDL Application" and "Audio Stream").
+    SDL_SetHint(SDL_HINT_APP_NAME, kSoundAppName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, kSoundAppName);
     sdlStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (sdlStarted_ && OpenMixer()) {
         deviceOpen_ = true;

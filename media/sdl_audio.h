@@ -13,6 +13,9 @@ struct Mix_Chunk;
 
 namespace kotoba {
 
+// The name the desktop's sound settings show for the game's sound.
+inline constexpr const char* kSoundAppName = "コトバマゼッチャ";
+
 // Music and cues through one SDL audio device: the synthesizer renders into
 // the mixer's music stream and the cues share one mixer channel. Making one
 // and preparing it touch no device; SDL keeps per-thread data it never frees

@@ -1,6 +1,7 @@
 #include "media/sound_module.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <iostream>
 #include <map>
@@ -39,18 +40,63 @@ struct LoadResult {
     std::vector<Phrase> why;  // when there is no entry
 };
 
-LoadResult Load(const std::vector<std::filesystem::path>& folders)
+constexpr GameText kCannotLookAt = KOTOBA_TEXT("GameError", "%1 を調べられません。");
+
+// Why `path` (a folder, or else the module file) may not be trusted by a
+// program whose file belongs to `owner`, or nothing.
+std::optional<Phrase> WhyUntrusted(const std::filesystem::path& path, bool folder, uid_t owner)
+{
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0)
+        return Phrase::Of(kCannotLookAt, {path.string()});
+    if (folder && !S_ISDIR(facts.st_mode))
+        return Phrase::Of(KOTOBA_TEXT("GameError", "%1 はフォルダーではありません。"), {path.string()});
+    if (!folder && !S_ISREG(facts.st_mode))
+        return Phrase::Of(KOTOBA_TEXT("GameError", "%1 はふつうのファイルではありません。"), {path.string()});
+    if (facts.st_uid != 0 && facts.st_uid != owner)
+        return Phrase::Of(KOTOBA_TEXT("GameError", "%1 の持ち主 (ユーザー %2) は root でもゲームの持ち主でもありません。"),
+                          {path.string(), std::to_string(facts.st_uid)});
+    if (facts.st_mode & (S_IWGRP | S_IWOTH))
+        return Phrase::Of(KOTOBA_TEXT("GameError", "%1 はほかのユーザーも書き込めます。"), {path.string()});
+    return std::nullopt;
+}
+
+// The same for every folder from the root down to `file`, then for the file.
+std::optional<Phrase> WhyPathUntrusted(const std::filesystem::path& file, uid_t owner)
+{
+    std::filesystem::path folder;
+    for (const std::filesystem::path& step : file.parent_path()) {
+        folder /= step;
+        if (std::optional<Phrase> why = WhyUntrusted(folder, true, owner))
+            return why;
+    }
+    return WhyUntrusted(file, false, owner);
+}
+
+uid_t ProgramOwner()
+{
+    struct stat facts {};
+    // A program that cannot be looked at trusts root alone.
+    return ::stat("/proc/self/exe", &facts) == 0 ? facts.st_uid : 0;
+}
+
+LoadResult Load(const std::vector<std::filesystem::path>& folders, uid_t owner)
 {
     for (const std::filesystem::path& folder : folders) {
         const std::filesystem::path file = folder / kSoundModuleName;
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             continue;
-        // Never unloaded: the players it makes live until the game ends.
-        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!module)
+        if (std::optional<Phrase> why = WhyModuleIsUntrusted(file, owner))
             return {nullptr,
-                    {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品を読み込めません。")), Phrase::AsIs(dlerror())}};
+                    {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 は読み込みません。"), {file.string()}), *why}};
+        // The very file that was checked, not a link that could lead elsewhere by now.
+        const std::filesystem::path real = std::filesystem::canonical(file, error);
+        // Never unloaded: the players it makes live until the game ends.
+        void* module = error ? nullptr : dlopen(real.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module)
+            return {nullptr, {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品を読み込めません。")),
+                              Phrase::AsIs(error ? error.message() : std::string(dlerror()))}};
         if (auto* entry = reinterpret_cast<SoundModuleEntry>(dlsym(module, kSoundModuleEntry)))
             return {entry, {}};
         return {nullptr,
@@ -61,13 +107,41 @@ LoadResult Load(const std::vector<std::filesystem::path>& folders)
 
 }  // namespace
 
-std::vector<std::filesystem::path> SoundModuleFoldersFor(const std::filesystem::path& program)
+bool IsFolder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::optional<Phrase> WhyModuleIsUntrusted(const std::filesystem::path& file, uid_t owner)
+{
+    std::error_code error;
+    const std::filesystem::path named = std::filesystem::absolute(file, error).lexically_normal();
+    if (error)
+        return Phrase::Of(kCannotLookAt, {file.string()});
+    // The path as named: whoever may change a folder on it may swap what
+    // lies below. Then the path the links lead to, which is what is loaded.
+    if (std::optional<Phrase> why = WhyPathUntrusted(named, owner))
+        return why;
+    const std::filesystem::path real = std::filesystem::canonical(named, error);
+    if (error)
+        return Phrase::Of(kCannotLookAt, {file.string()});
+    return real == named ? std::nullopt : WhyPathUntrusted(real, owner);
+}
+
+std::vector<std::filesystem::path> SoundModuleFoldersFor(
+    const std::filesystem::path& program, const std::function<bool(const std::filesystem::path&)>& folderExists)
 {
     const std::filesystem::path folder = program.parent_path();
     // A copied game folder holds the module beside the program; an installed
     // game keeps it with its private libraries, PREFIX/lib/games/kotobamazeccha
-    // beside PREFIX/games.
-    return {folder, (folder / ".." / "lib" / "games" / "kotobamazeccha").lexically_normal()};
+    // beside PREFIX/games. That folder is looked into only in an install
+    // tree: beside a game folder unpacked anywhere else, whoever can make
+    // folders there could put a module in it.
+    const std::filesystem::path prefix = (folder / "..").lexically_normal();
+    if (!folderExists(prefix / "share" / "games" / "kotobamazeccha"))
+        return {folder};
+    return {folder, prefix / "lib" / "games" / "kotobamazeccha"};
 }
 
 std::vector<std::filesystem::path> SoundModuleFolders()
@@ -89,7 +163,7 @@ std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>&
         std::lock_guard lock(mutex);
         auto found = loaded.find(folders);
         if (found == loaded.end()) {
-            found = loaded.emplace(folders, Load(folders)).first;
+            found = loaded.emplace(folders, Load(folders, ProgramOwner())).first;
             if (!found->second.entry) {
                 std::cerr << "kotobamazeccha:";
                 for (const Phrase& line : found->second.why)

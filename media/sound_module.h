@@ -1,7 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "media/audio.h"
@@ -17,11 +22,28 @@ namespace kotoba {
 // their code run in the game.
 std::vector<std::filesystem::path> SoundModuleFolders();
 
-// The folders for a program at `program` (an absolute path): its own folder,
-// then ../lib/games/kotobamazeccha from it, where an installed game keeps it.
-std::vector<std::filesystem::path> SoundModuleFoldersFor(const std::filesystem::path& program);
+bool IsFolder(const std::filesystem::path& path);
 
-// Loads the module (once) from the first of `folders` that holds one and
+// The folders for a program at `program` (an absolute path): its own folder,
+// and, only when the program lies in an install tree (`folderExists` finds
+// ../share/games/kotobamazeccha beside its folder, as the game does for its
+// other files), ../lib/games/kotobamazeccha, where an installed game keeps it.
+std::vector<std::filesystem::path> SoundModuleFoldersFor(
+    const std::filesystem::path& program,
+    const std::function<bool(const std::filesystem::path&)>& folderExists = IsFolder);
+
+// A module runs as the player: it is loaded only when nobody but root and
+// the owner of the program could have put it there. Gives why the module
+// `file` may not be loaded into a program whose file belongs to `owner`, or
+// nothing when it may: the file and every folder on its way down from the root,
+// along the path as named and along the path its links lead to, belong to
+// root or to `owner`, and neither the group nor others may write any of
+// them. A folder that everybody may write counts as such even with its
+// sticky bit: anybody may add to it what they like.
+std::optional<Phrase> WhyModuleIsUntrusted(const std::filesystem::path& file, uid_t owner);
+
+// Loads the module (once) from the first of `folders` that holds one, when
+// it may be trusted (see above, with the running program's owner), and
 // makes a player whose device is not open yet, so that this may run on any
 // thread. When the module cannot be loaded the player is silent, says so
 // once on stderr and reports why when music is opened.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the game into a fresh prefix and checks the tree, the desktop
 # entry and the AppStream data as the desktop's own validators see them.
-#   check_install.sh BUILD_DIR SOURCE_DIR APP_ID PLACEHOLDER_ID(ON|OFF)
+#   check_install.sh BUILD_DIR SOURCE_DIR APP_ID
 set -uo pipefail
-build="$1" source="$2" id="$3" placeholder="$4"
+build="$1" source="$2" id="$3"
 
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/kotoba-install.XXXXXX")"
 trap 'rm -rf "$prefix"' EXIT
@@ -55,14 +55,13 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "Exec=kotobamazeccha" "$desktop" || fail "the desktop entry does not start kotobamazeccha"
+# The game's X11 window class is the program's name (Qt's application name).
+grep -qx "StartupWMClass=kotobamazeccha" "$desktop" || fail "the desktop entry does not name the window's class"
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the AppStream launchable is not $id.desktop"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-overrides=()
-# Only the maker's placeholder address makes an id that is no registered domain.
-[ "$placeholder" = ON ] && overrides=(--override=cid-desktopapp-is-not-rdns=info)
-appstreamcli validate --no-net "${overrides[@]}" "$metainfo" || fail "appstreamcli validate"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli validate --pedantic"
 
 # groff breaks no line of Japanese text, which has no spaces, and warns about
 # each: the Japanese page is only read, the English one read without a warning.

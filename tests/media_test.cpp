@@ -8,15 +8,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <vector>
+
+#include <SDL_hints.h>
 
 #include "core/errors.h"
 #include "media/fluid_music.h"
 #include "media/midi_file.h"
 #include "media/sdl_audio.h"
 #include "media/sound_module.h"
+#include "as_player.h"
 #include "midi_fixture.h"
 #include "test_dir.h"
 
@@ -82,6 +86,54 @@ TEST_F(Music, AFileThatCannotBePlayedFailsToOpenNamingIt)
             ADD_FAILURE() << name << " opened";
         } catch (const GameError& error) {
             EXPECT_NE(std::string(error.what()).find(dir.file(name)), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(music.IsOpen());
+    }
+}
+
+// The soundfont behind the music: the system's chosen default first, in
+// either of its two forms, then the known ones.
+TEST(SoundFont, TheSystemsDefaultComesFirst)
+{
+    const std::string sf2 = "/usr/share/sounds/sf2/default-GM.sf2", sf3 = "/usr/share/sounds/sf2/default-GM.sf3",
+                      fluid = "/usr/share/sounds/sf2/FluidR3_GM.sf2", small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    struct Case {
+        std::vector<std::string> installed;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {{sf2, sf3, fluid, small}, sf2},
+        {{sf3, fluid, small}, sf3},
+        {{fluid, small}, fluid},
+        {{small}, small},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string chosen = FindSoundFont([&](const std::string& path) {
+            return std::find(c.installed.begin(), c.installed.end(), path) != c.installed.end();
+        });
+        EXPECT_EQ(chosen, c.chosen);
+    }
+}
+
+// Without a soundfont the player learns what to install; with a broken one, which file it is.
+TEST(SoundFont, AMissingOrBrokenSoundFontIsNamed)
+{
+    TestDir dir;
+    dir.write("tune.mid", TinyMidi());
+    dir.write("broken.sf2", "RIFF....sfbk");
+    struct Case {
+        std::string soundFont;
+        std::string named;
+    };
+    for (const Case& c : {Case{"", kSoundFontPackage}, Case{dir.file("broken.sf2"), dir.file("broken.sf2")}}) {
+        FluidMusic music(kRate, c.soundFont);
+        music.SetFile(dir.file("tune.mid"));
+        try {
+            music.Open();
+            ADD_FAILURE() << "the music opened with the soundfont '" << c.soundFont << "'";
+        } catch (const GameError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
         }
         EXPECT_FALSE(music.IsOpen());
     }
@@ -307,24 +359,33 @@ TEST(SoundModule, IsLookedForOnlyBesideTheRunningProgram)
 }
 
 // A copied game folder and an installed tree: the module is looked for beside
-// the program and among the installed game's private libraries, and never
-// outside the tree the program lies in.
+// the program, among the installed game's private libraries only when the
+// program lies in an install tree, and never outside the tree the program
+// lies in.
 TEST(SoundModule, FoldersAreThoseOfTheProgramsOwnTree)
 {
     struct Case {
         std::filesystem::path program;
         std::filesystem::path tree;
+        bool installTree;  // PREFIX/share/games/kotobamazeccha is there
         std::vector<std::filesystem::path> expected;
     };
     const Case cases[] = {
-        {"/usr/games/kotobamazeccha", "/usr", {"/usr/games", "/usr/lib/games/kotobamazeccha"}},
-        {"/opt/kotoba/games/kotobamazeccha", "/opt/kotoba",
+        {"/usr/games/kotobamazeccha", "/usr", true, {"/usr/games", "/usr/lib/games/kotobamazeccha"}},
+        {"/opt/kotoba/games/kotobamazeccha", "/opt/kotoba", true,
          {"/opt/kotoba/games", "/opt/kotoba/lib/games/kotobamazeccha"}},
-        {"/home/p/game/kotobamazeccha", "/home/p", {"/home/p/game", "/home/p/lib/games/kotobamazeccha"}},
+        {"/home/p/game/kotobamazeccha", "/home/p", false, {"/home/p/game"}},
+        {"/tmp/shared/game/kotobamazeccha", "/tmp/shared", false, {"/tmp/shared/game"}},
     };
     for (const Case& c : cases) {
-        const std::vector<std::filesystem::path> folders = SoundModuleFoldersFor(c.program);
+        std::vector<std::filesystem::path> asked;
+        const std::vector<std::filesystem::path> folders =
+            SoundModuleFoldersFor(c.program, [&](const std::filesystem::path& folder) {
+                asked.push_back(folder);
+                return c.installTree && folder == c.tree / "share" / "games" / "kotobamazeccha";
+            });
         EXPECT_EQ(folders, c.expected) << c.program;
+        EXPECT_EQ(asked, std::vector<std::filesystem::path>{c.tree / "share" / "games" / "kotobamazeccha"});
         for (const std::filesystem::path& folder : folders) {
             const std::filesystem::path inside = folder.lexically_relative(c.tree);
             EXPECT_TRUE(!inside.empty() && *inside.begin() != "..") << folder << " lies outside " << c.tree;
@@ -332,14 +393,23 @@ TEST(SoundModule, FoldersAreThoseOfTheProgramsOwnTree)
     }
 }
 
+// Test trees lie in the build, which only the one who runs the tests can
+// write: the system's temporary folder is open to every user, and no module
+// is trusted below it.
+std::filesystem::path TrustedTestBase()
+{
+    return KOTOBA_TRUSTED_TEST_DIR;
+}
+
 // The installed module is found and loaded from PREFIX/lib/games/kotobamazeccha.
 TEST(SoundModule, AnInstalledGameFindsItsModule)
 {
-    TestDir dir;
+    TestDir dir(TrustedTestBase());
     const std::filesystem::path prefix = dir.file("prefix");
     const std::filesystem::path lib = prefix / "lib" / "games" / "kotobamazeccha";
     std::filesystem::create_directories(lib);
     std::filesystem::create_directories(prefix / "games");
+    std::filesystem::create_directories(prefix / "share" / "games" / "kotobamazeccha");
     std::filesystem::copy_file(std::filesystem::path(KOTOBA_TEST_GAME_DIR) / kSoundModuleName, lib / kSoundModuleName);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::unique_ptr<Audio> audio = LoadSystemAudio(SoundModuleFoldersFor(prefix / "games" / "kotobamazeccha"));
@@ -348,6 +418,107 @@ TEST(SoundModule, AnInstalledGameFindsItsModule)
     dir.write("tune.mid", TinyMidi());
     audio->SetFile(dir.file("tune.mid"));
     EXPECT_NO_THROW(audio->Open()) << "the installed module was not loaded";
+}
+
+// Who may have put the module there: the file and every folder down to it,
+// by name and through links, must belong to root or to the program's owner
+// and be closed to the writes of others.
+TEST(SoundModule, OnlyAModuleNoOtherUserCouldHavePlacedIsTrusted)
+{
+    const uid_t me = ::geteuid();
+    // Root owns what it makes, and root is trusted: the other owner is then
+    // given the file; an ordinary user's own files are someone else's to a
+    // program of another owner.
+    // The first folder from the root down to `file` that belongs to `user`.
+    const auto FirstOwnedBy = [](const std::filesystem::path& file, uid_t user) {
+        std::filesystem::path folder;
+        for (const std::filesystem::path& step : file) {
+            folder /= step;
+            struct stat facts {};
+            if (::stat(folder.c_str(), &facts) == 0 && facts.st_uid == user)
+                return folder;
+        }
+        return file;
+    };
+    const auto someoneElses = [me](const std::filesystem::path& file) {
+        if (me != 0)
+            return me + 1;
+        if (::chown(file.c_str(), kPlayerUid, kPlayerGid) != 0)
+            throw std::runtime_error("cannot give away " + file.string());
+        return me;
+    };
+    namespace fs = std::filesystem;
+    using perms = fs::perms;
+    struct Case {
+        const char* name;
+        // Lays out `tree` with the module at tree/game/<module>; gives the
+        // program's owner and the file or folder the refusal must name ("" when trusted).
+        std::function<std::pair<uid_t, fs::path>(const fs::path& tree)> lay;
+    };
+    const auto module = [](const fs::path& tree) { return tree / "game" / kSoundModuleName; };
+    const Case cases[] = {
+        {"all the program owner's and closed", [&](const fs::path&) { return std::pair{me, fs::path()}; }},
+        {"the module writable by its group",
+         [&](const fs::path& tree) {
+             fs::permissions(module(tree), perms::group_write, fs::perm_options::add);
+             return std::pair{me, module(tree)};
+         }},
+        {"a folder on the way writable by all",
+         [&](const fs::path& tree) {
+             fs::permissions(tree, perms::others_write, fs::perm_options::add);
+             return std::pair{me, tree};
+         }},
+        {"a folder on the way open to all with its sticky bit, as the temporary folder",
+         [&](const fs::path& tree) {
+             fs::permissions(tree, perms::all | perms::sticky_bit, fs::perm_options::replace);
+             return std::pair{me, tree};
+         }},
+        {"the module belongs to another user",
+         [&](const fs::path& tree) {
+             const uid_t owner = someoneElses(module(tree));
+             // An ordinary user's folders too are someone else's to that program.
+             return std::pair{owner, me == 0 ? module(tree) : FirstOwnedBy(module(tree), me)};
+         }},
+        {"the module is a link into a folder open to all",
+         [&](const fs::path& tree) {
+             fs::create_directories(tree / "open");
+             fs::rename(module(tree), tree / "open" / kSoundModuleName);
+             fs::create_symlink(tree / "open" / kSoundModuleName, module(tree));
+             fs::permissions(tree / "open", perms::others_write, fs::perm_options::add);
+             return std::pair{me, tree / "open"};
+         }},
+        {"a folder on the way is a link to a closed folder inside one open to all",
+         [&](const fs::path& tree) {
+             fs::create_directories(tree / "open");
+             fs::rename(tree / "game", tree / "open" / "game");
+             fs::create_directory_symlink(tree / "open" / "game", tree / "game");
+             fs::permissions(tree / "open", perms::others_write, fs::perm_options::add);
+             return std::pair{me, tree / "open"};
+         }},
+        {"a link to the module, in a closed folder", [&](const fs::path& tree) {
+             fs::rename(module(tree), tree / "game" / "real.so");
+             fs::create_symlink("real.so", module(tree));
+             return std::pair{me, fs::path()};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDir dir(TrustedTestBase());
+        const fs::path tree = dir.file("tree");
+        fs::create_directories(tree / "game");
+        std::ofstream(module(tree)) << "module";
+        fs::permissions(module(tree), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read,
+                        fs::perm_options::replace);
+        const auto [owner, named] = c.lay(tree);
+        const std::optional<Phrase> untrusted = WhyModuleIsUntrusted(module(tree), owner);
+        const std::string why = untrusted ? InJapanese(*untrusted) : "";
+        if (named.empty()) {
+            EXPECT_EQ(why, "");
+        } else {
+            EXPECT_NE(why.find(named.string() + " "), std::string::npos) << why;
+        }
+        fs::permissions(tree, perms::owner_all, fs::perm_options::add);
+    }
 }
 
 TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)
@@ -372,7 +543,7 @@ TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestDir dir;
+        TestDir dir(TrustedTestBase());
         c.place(dir);
         std::unique_ptr<Audio> audio = LoadSystemAudio({dir.dir()});
         audio->Prepare();
@@ -397,6 +568,18 @@ TEST(SoundModule, WithoutAUsableModuleTheGameIsSilentAndTheMusicSaysWhy)
 
 namespace kotoba {
 namespace {
+
+// The desktop's sound settings list the game's stream under its name.
+TEST(SoundDevice, NamesItsStreamAfterTheGame)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio;
+    audio.OpenDevice();
+    for (const char* hint : {SDL_HINT_APP_NAME, SDL_HINT_AUDIO_DEVICE_STREAM_NAME}) {
+        const char* value = SDL_GetHint(hint);
+        EXPECT_STREQ(value ? value : "", "コトバマゼッチャ") << hint;
+    }
+}
 
 TEST(SoundDevice, LeavesTerminationSignalsToTheGame)
 {

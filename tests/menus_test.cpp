@@ -526,6 +526,32 @@ private slots:
         QVERIFY(w.dir.read("mondai.txt") == "あいう\r\n");
     }
 
+    // A desktop with no program for text files: the player is told which
+    // file to open, during a question as between two.
+    void createOrEditWithNothingToOpenTheFile()
+    {
+        for (const Moment moment : {Moment::AfterTitle, Moment::DuringFirst, Moment::GameOver}) {
+            StartedWindow w;
+            TForm1& form = *w.form;
+            w.desktopOpensFiles = false;
+            Reach(w, moment);
+            OpenMenu(form.N3);
+            form.C1->action()->trigger();
+            const QString path = QString::fromStdString(w.dir.file("mondai.txt"));
+            QCOMPARE(w.desktop, QStringList{QStringLiteral("open ") + path});
+            QCOMPARE(w.errors.size(), 1);
+            QVERIFY2(w.errors.first().startsWith(path + QLatin1Char('\n')), qPrintable(w.errors.first()));
+            QVERIFY2(w.errors.first().contains(QStringLiteral("開くプログラムが見つかりません")), qPrintable(w.errors.first()));
+            QVERIFY(std::filesystem::is_regular_file(w.dir.file("mondai.txt")));
+            QCOMPARE(!form.BitBtnSaikai->isHidden(), moment == Moment::DuringFirst);
+
+            // Once a program is there again, the file opens with no error.
+            w.desktopOpensFiles = true;
+            form.C1->action()->trigger();
+            QCOMPARE(w.errors.size(), 1);
+        }
+    }
+
     void helpOpensAtItsFirstSectionAndPauses()
     {
         StartedWindow w;

@@ -51,7 +51,7 @@ private:
                                          std::make_unique<CountingRandom>(&draws_, &reseeds_));
         form_->SetDialogs(std::make_unique<ScriptedDialogs>(&answers_, &asked_, &files_));
         form_->SetAudio(std::make_unique<RecordingAudio>(&sound_));
-        form_->SetDesktop(std::make_unique<RecordingDesktop>(&desktop_));
+        form_->SetDesktop(std::make_unique<RecordingDesktop>(&desktop_, &desktopOpensFiles_));
         answers_.clear();
         answers_.push_back(resume ? Dialogs::Answer::Yes : Dialogs::Answer::No);
         titleDone_ = false;
@@ -273,6 +273,7 @@ private:
     std::deque<Dialogs::Answer> answers_;
     std::deque<QString> files_;
     QStringList asked_, sound_, desktop_;
+    bool desktopOpensFiles_ = true;
     int draws_ = 0, reseeds_ = 0;
 
     int questionsThisGame_ = 0;

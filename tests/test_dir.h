@@ -8,10 +8,12 @@
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TestDir {
 public:
-    TestDir()
+    TestDir() : TestDir(std::filesystem::temp_directory_path()) {}
+    // A fresh folder under `base` instead.
+    explicit TestDir(const std::filesystem::path& base)
     {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("kotoba-test-" + std::to_string(seed()));
+        path_ = base / ("kotoba-test-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~TestDir()

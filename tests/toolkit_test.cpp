@@ -240,6 +240,22 @@ private slots:
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
+    // The running window and its menu entry name each other: the desktop
+    // file name (a Wayland window's app_id) is the entry's id, and the X11
+    // window class, which Qt takes from the application name, is the
+    // entry's StartupWMClass.
+    void theWindowAndItsMenuEntryAgree()
+    {
+        QFile entry(QStringLiteral(DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QString windowClass;
+        for (const QByteArray& line : entry.readAll().split('\n'))
+            if (line.startsWith("StartupWMClass="))
+                windowClass = QString::fromUtf8(line.mid(int(qstrlen("StartupWMClass="))));
+        QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entry).fileName());
+        QCOMPARE(windowClass, QGuiApplication::applicationName());
+    }
+
     void qtDialogsSpeakJapanese()
     {
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),

@@ -123,8 +123,13 @@ private:
 // Keeps what the game asked of the desktop.
 class RecordingDesktop : public Desktop {
 public:
-    explicit RecordingDesktop(QStringList* requests) : requests_(requests) {}
-    void OpenFile(const QString& path) override { *requests_ << QStringLiteral("open ") + path; }
+    // `opens` says whether the desktop has a program for the files it is asked to open.
+    RecordingDesktop(QStringList* requests, const bool* opens) : requests_(requests), opens_(opens) {}
+    bool OpenFile(const QString& path) override
+    {
+        *requests_ << QStringLiteral("open ") + path;
+        return *opens_;
+    }
     void ShowHelp(QWidget*, const QString& path, int context) override
     {
         *requests_ << QStringLiteral("help %1 at %2").arg(path).arg(context);
@@ -132,6 +137,7 @@ public:
 
 private:
     QStringList* requests_;
+    const bool* opens_;
 };
 
 // Counts the requests to switch the input method on.
@@ -169,7 +175,7 @@ struct StartedWindow {
             audio = recording.get();
             form->SetAudio(std::move(recording));
         }
-        form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop));
+        form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop, &desktopOpensFiles));
         form->SetInputMethodSwitch(std::make_unique<RecordingInputMethod>(&inputMethodRequests));
         form->show();
     }
@@ -186,6 +192,7 @@ struct StartedWindow {
     QStringList errors;
     QStringList asked;
     QStringList desktop;
+    bool desktopOpensFiles = true;
     QStringList sound;  // what the music and cue players were told
     RecordingAudio* audio = nullptr;
     std::deque<QString> files;  // what the file dialog will choose

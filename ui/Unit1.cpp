@@ -1176,7 +1176,12 @@ void TForm1::C1Click()
     // The player asked for the file: a folder that cannot be made is told every time.
     PlayerFolderReady("", true);
     kotoba::CreateFileIfMissing(path);
-    desktop_->OpenFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    if (!desktop_->OpenFile(file))
+        ShowErrorBox(this, QCoreApplication::translate("TForm1",
+                                                       "%1\nを開くプログラムが見つかりません。\n"
+                                                       "テキストエディターで開いて、自分の問題を1行に1問ずつ書いてください。")
+                               .arg(file));
 }
 
 void TForm1::Help1Click()

@@ -12,10 +12,10 @@ SystemDesktop::~SystemDesktop()
     delete help_;
 }
 
-void SystemDesktop::OpenFile(const QString& path)
+bool SystemDesktop::OpenFile(const QString& path)
 {
     // A URL handed to the desktop, never a command line: the path cannot run anything.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void SystemDesktop::ShowHelp(QWidget* owner, const QString& path, int context)

@@ -8,8 +8,9 @@ class QWidget;
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // Opens a file with the desktop's default program for its type, without waiting.
-    virtual void OpenFile(const QString& path) = 0;
+    // Opens a file with the desktop's default program for its type, without
+    // waiting. False when nothing on the desktop could be asked to open it.
+    virtual bool OpenFile(const QString& path) = 0;
     // Shows a help file at one of its numbered sections, without waiting.
     virtual void ShowHelp(QWidget* owner, const QString& path, int context) = 0;
 };
@@ -20,7 +21,7 @@ class HelpWindow;
 class SystemDesktop : public Desktop {
 public:
     ~SystemDesktop() override;
-    void OpenFile(const QString& path) override;
+    bool OpenFile(const QString& path) override;
     void ShowHelp(QWidget* owner, const QString& path, int context) override;
 
 private:

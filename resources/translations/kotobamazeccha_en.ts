@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: %1 [オプション]
+ことわざ並べ替えパズル「コトバマゼッチャ」を始めます。
+ばらばらに混ざって落ちてくるひらがなから、ことわざを当てて打ち込みます。
+どのキーボードでもローマ字で打てます。日本語入力も使えます。
+
+      --help     この使い方を表示して終了する
+      --version  バージョン情報を表示して終了する
+
+遊び方はゲームのヘルプメニューと、マニュアルページ %1(6) にあります。
+</source>
+        <translation>Usage: %1 [OPTION]
+Starts the Japanese proverb puzzle コトバマゼッチャ (Kotobamazeccha).
+Guess the proverb from the shuffled hiragana falling down the window, and type it.
+Romaji works on any keyboard; so does a Japanese input method.
+
+      --help     show this help and exit
+      --version  show the version and exit
+
+How to play: the game&apos;s Help menu, and the manual page %1(6).
+</translation>
+    </message>
+    <message>
+        <source>%1 %2
+Copyright (C) 2026 Kotobamazeccha developers
+All rights reserved.
+</source>
+        <translation>%1 %2
+Copyright (C) 2026 Kotobamazeccha developers
+All rights reserved.
+</translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;%1 --help&apos; を実行してください。
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>%1: 認識できないオプションです &apos;%2&apos;
+</source>
+        <translation>%1: unrecognized option &apos;%2&apos;
+</translation>
+    </message>
+    <message>
+        <source>%1: 余分な引数があります &apos;%2&apos;
+</source>
+        <translation>%1: extra operand &apos;%2&apos;
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>確認</source>
@@ -85,6 +138,38 @@
     <message>
         <source>音を鳴らす部品 %1 が見つかりません。</source>
         <translation>The sound module %1 was not found.</translation>
+    </message>
+    <message>
+        <source>パッケージ %1 をインストールしてください。</source>
+        <translation>Install the package %1.</translation>
+    </message>
+    <message>
+        <source>音色ファイル (General MIDI のサウンドフォント) を読み込めません。</source>
+        <translation>The instrument file (General MIDI sound font) cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 を調べられません。</source>
+        <translation>Cannot look at %1.</translation>
+    </message>
+    <message>
+        <source>%1 はフォルダーではありません。</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 はふつうのファイルではありません。</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 の持ち主 (ユーザー %2) は root でもゲームの持ち主でもありません。</source>
+        <translation>The owner of %1 (user %2) is neither root nor the owner of the game.</translation>
+    </message>
+    <message>
+        <source>%1 はほかのユーザーも書き込めます。</source>
+        <translation>Other users can write to %1.</translation>
+    </message>
+    <message>
+        <source>音を鳴らす部品 %1 は読み込みません。</source>
+        <translation>The sound module %1 is not loaded.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +345,14 @@ A game saved before will be replaced.</translation>
     <message>
         <source>BGM(&amp;B)</source>
         <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>%1
+を開くプログラムが見つかりません。
+テキストエディターで開いて、自分の問題を1行に1問ずつ書いてください。</source>
+        <translation>No program was found to open
+%1
+Open it in a text editor and write your own questions, one on each line.</translation>
     </message>
 </context>
 <context>
