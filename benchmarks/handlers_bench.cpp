@@ -213,6 +213,35 @@ void LoadOwnQuestions(benchmark::State& state)
 }
 BENCHMARK(LoadOwnQuestions)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// A Windows file grown on Linux: every tenth line appended in UTF-8, and
+// every fiftieth one of half-width katakana whose bytes are also valid UTF-8,
+// which waits for the file's majority.
+void LoadOwnQuestionsMixed(benchmark::State& state)
+{
+    const auto lines = state.range(0);
+    const std::string path = (Folder() / ("mondai-mixed-" + std::to_string(lines) + ".txt")).string();
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path, std::ios::binary);
+        for (long i = 0; i < lines; ++i) {
+            if (i % 50 == 5)
+                out << "\xC4\xB3\xCC\xB3\xCF\xB2" << (i % 997) << "\r\n";  // ﾄｳﾌｳﾏｲ and a number
+            else if (i % 10 == 9)
+                out << "たなからぼたもち" << (i % 997) << "\n";
+            else
+                out << "\x82\xA0\x82\xA2\x82\xA4" << (i % 997) << "\r\n";  // あいう and a number
+        }
+    }
+    std::ostringstream log;
+    for (auto _ : state) {
+        kotoba::GameState game;
+        game.BuiltInCount = kotoba::kBuiltInCount;
+        kotoba::LoadOwnQuestionFile(game, path, log);
+        benchmark::DoNotOptimize(game.OwnCount);
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(LoadOwnQuestionsMixed)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
 
 int main(int argc, char* argv[])
