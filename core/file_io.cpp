@@ -16,6 +16,9 @@
 namespace kotoba {
 namespace {
 
+// Why a file could not be read or written, in the player's words: every
+// error a player's folder can give has a Japanese text of its own, and one
+// we never met keeps the system's wording behind a Japanese one.
 std::string Reason(int error)
 {
     switch (error) {
@@ -24,6 +27,8 @@ std::string Reason(int error)
         return "アクセスが拒否されました。";
     case ENOSPC:
         return "ディスクに空きがありません。";
+    case EDQUOT:
+        return "ディスクの使用量の上限を超えています。";
     case EROFS:
         return "読み取り専用の場所です。";
     case ENOENT:
@@ -32,8 +37,38 @@ std::string Reason(int error)
         return "フォルダです。";
     case ENOTDIR:
         return "途中にフォルダでないものがあります。";
+    case ELOOP:
+        return "シンボリックリンクがループしています。";
+    case ENAMETOOLONG:
+        return "ファイルの名前が長すぎます。";
+    case ENXIO:
+    case ENODEV:
+        return "ファイルの先のパイプや装置が使えない状態です。";
+    case EAGAIN:
+        return "今は読み書きできません。しばらくしてからやり直してください。";
+    case EIO:
+        return "ディスクの読み書きでエラーが起きました。";
+    case EFBIG:
+    case EOVERFLOW:
+        return "ファイルが大きすぎます。";
+    case EBUSY:
+    case ETXTBSY:
+        return "ほかのプログラムが使用中です。";
+    case EMFILE:
+    case ENFILE:
+        return "開いているファイルが多すぎます。";
+    case ENOMEM:
+        return "メモリが足りません。";
+    case EEXIST:
+        return "同じ名前のものがすでにあります。";
+    case EMLINK:
+        return "リンクの数が多すぎます。";
+    case ESTALE:
+        return "ネットワーク上のファイルが見つからなくなりました。";
+    case EINVAL:
+        return "この種類のファイルは扱えません。";
     default:
-        return std::strerror(error);
+        return std::string("システムのエラーです (") + std::strerror(error) + ")。";
     }
 }
 

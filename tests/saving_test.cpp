@@ -322,5 +322,53 @@ TEST(SavingAsThePlayer, ALoopOfLinksFailsNamingTheFile)
     }
 }
 
+TEST(SavingAsThePlayer, SaysWhyInJapanese)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const GameFolder&, const std::string& file)> plant;
+        std::string reason;  // the second line of the message
+    };
+    const Case cases[] = {
+        {"a read-only file", [](const GameFolder& game, const std::string& file) { game.PlantFile(file, 0444); },
+         "アクセスが拒否されました。"},
+        {"a folder in the file's place",
+         [](const GameFolder& game, const std::string& file) { game.PlantFolder(file); }, "フォルダです。"},
+        {"a loop of links",
+         [](const GameFolder& game, const std::string& file) {
+             game.Link(ParentOf(file) + "other", fs::path(file).filename().string());
+             game.Link(file, "other");
+         },
+         "シンボリックリンクがループしています。"},
+        {"a link to a name longer than the system allows",
+         [](const GameFolder& game, const std::string& file) { game.Link(file, std::string(300, 'x')); },
+         "ファイルの名前が長すぎます。"},
+        {"a link to a pipe nobody reads",
+         [](const GameFolder& game, const std::string& file) {
+             ASSERT_EQ(::mkfifo(game.dir.file("pipe").c_str(), 0600), 0);
+             GiveToPlayer(game.dir.file("pipe"));
+             game.Link(file, game.dir.file("pipe"));
+         },
+         "ファイルの先のパイプや装置が使えない状態です。"},
+        {"a link into a folder that is not there",
+         [](const GameFolder& game, const std::string& file) { game.Link(file, "nowhere/real"); },
+         "ファイルまたはフォルダが見つかりません。"},
+    };
+    for (const Writer* writer : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer->file) + ": " + c.what);
+            GameFolder game;
+            c.plant(game, writer->file);
+            const PlayerOutcome outcome = RunAsPlayer(022, [&] { writer->write(game.dir.file(writer->file)); });
+            ASSERT_EQ(outcome.problem, "");
+            ASSERT_FALSE(outcome.done);
+            const auto lineEnd = outcome.error.find('\n');
+            ASSERT_NE(lineEnd, std::string::npos) << outcome.error;
+            EXPECT_NE(outcome.error.find("\"" + game.dir.file(writer->file) + "\""), std::string::npos) << outcome.error;
+            EXPECT_EQ(outcome.error.substr(lineEnd + 1), c.reason);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kotoba
