@@ -162,18 +162,26 @@ int CreateBeside(const std::string& target, mode_t mode, std::string& name)
     return -1;
 }
 
-// The file as an in-place save leaves it: emptied, then the bytes. Takes
-// over `fd`, which is open for writing.
+// Writes the bytes over the file itself. Takes over `fd`, which is open for
+// writing at the file's start. A regular file first gets room for all of
+// them, so that a full disk fails the save before any old byte is lost; the
+// bytes then go over the old ones and the file is cut to their length.
 void WriteInPlace(int fd, const std::string& path, std::string_view bytes, bool regular)
 {
     FileDescriptor file(fd);
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         Fail("に書き込めません。", path, errno);
-    if (regular && ::ftruncate(file.get(), 0) != 0)
-        Fail("に書き込めません。", path, errno);
+    if (regular && !bytes.empty()) {
+        // A file system that cannot reserve room (EOPNOTSUPP) is written all the same.
+        const int error = ::posix_fallocate(file.get(), 0, static_cast<off_t>(bytes.size()));
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
+            Fail("に書き込めません。", path, error);
+    }
     if (const int error = WriteAll(file.get(), bytes); error != 0)
         Fail("に書き込めません。", path, error);
+    if (regular && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
+        Fail("に書き込めません。", path, errno);
     // Devices and pipes have nothing to flush to disk.
     if (regular && ::fsync(file.get()) != 0)
         Fail("に書き込めません。", path, errno);
@@ -225,6 +233,12 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
         // A device or a pipe (a link to /dev/null, say) takes the bytes;
         // replacing it would put a plain file in its place.
         WriteInPlace(old.release(), path, bytes, false);
+        return;
+    } else if (oldInfo.st_nlink > 1) {
+        // A file with more names than one (a hard link the player made)
+        // must stay one file: a replacement would leave the other names
+        // with the old bytes.
+        WriteInPlace(old.release(), path, bytes, true);
         return;
     }
     const bool exists = old.get() >= 0;
