@@ -15,6 +15,7 @@
 #include "ui/game_timer.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
+#include "qt_test_arguments.h"
 #include "window_fixture.h"
 
 namespace {
@@ -328,7 +329,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     SetUpApplication(app);
     BadInputsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, WithoutCrashHandler(QCoreApplication::arguments()));
 }
 
 #include "bad_inputs_test.moc"
