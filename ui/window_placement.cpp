@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,77 +32,85 @@ QRect GeometryBeside(const QRect& owner, QSize size, const QMargins& frame, cons
     return FrameBeside(owner, size + decorations, available).marginsRemoved(frame);
 }
 
+// The window system's own account: a widget keeps the frame it last heard
+// of at its last move, and a window manager may frame a window without moving
+// it. A frame still being made (openbox starts it at 1 x 1 pixel) can read as
+// negative widths, which is no frame yet.
 QMargins FrameMargins(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect inside = window->geometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+QRect FrameGeometry(const QWidget* window)
+{
+    return window->geometry().marginsAdded(FrameMargins(window));
 }
 
 void PlaceBeside(QWidget* owner, QWidget* window, const QMargins& frame)
 {
     const QRect available = owner->screen()->availableGeometry();
-    const QRect geometry = GeometryBeside(owner->frameGeometry(), window->size(), frame, available);
+    const QRect geometry = GeometryBeside(FrameGeometry(owner), window->size(), frame, available);
+    if (window->isVisible()) {
+        window->setGeometry(geometry);
+        return;
+    }
     window->resize(geometry.size());
-    // A window is moved by the top left corner of its frame.
+    // A window not shown yet is moved by the top left corner of its frame.
     window->move(geometry.topLeft() - QPoint(frame.left(), frame.top()));
 }
 
 namespace {
 
-// Watches a side window for the frame the window manager gives it after it
-// is first shown, and places it again by that frame when the frame it was
-// placed by was not its own and the window now reaches off the available
-// area. It stops at the first frame it sees, or soon after the show.
+// Watches a side window for the frame the window manager gives it once it
+// is shown, and places it again by that frame when the window was placed by
+// another one and now reaches off the available area. The window system
+// tells of a new frame in no one event a widget sees, so the watch looks a
+// few times a second, and only in the first seconds after the show: later
+// moves are the player's.
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* owner, QWidget* window, const QMargins& assumed)
         : QObject(window), owner_(owner), window_(window), assumed_(assumed)
     {
         window->installEventFilter(this);
+        connect(&look_, &QTimer::timeout, this, &FrameWatch::Look);
+        if (window->isVisible())
+            StartLooking();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window_)
-            return false;
-        switch (event->type()) {
-        case QEvent::Show:
-            if (!timing_) {
-                // A window manager frames a new window within milliseconds;
-                // later moves are the player's.
-                timing_ = true;
-                QTimer::singleShot(kWatchMs, this, [this] { Stop(); });
-            }
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (window_->isVisible())
-                CheckFrame();
-            break;
-        default:
-            break;
-        }
+        if (watched == window_ && event->type() == QEvent::Show && !look_.isActive())
+            StartLooking();
         return false;
     }
 
 private:
-    static constexpr int kWatchMs = 3000;
+    static constexpr int kLookMs = 50;
+    static constexpr int kLooks = 60;
 
-    void CheckFrame()
+    void StartLooking()
     {
-        const QMargins frame = FrameMargins(window_);
-        if (frame == assumed_)
-            return;  // not framed yet, or framed as the game window is
-        if (owner_ && !owner_->screen()->availableGeometry().contains(window_->frameGeometry()))
-            PlaceBeside(owner_, window_, frame);
-        Stop();
+        looksLeft_ = kLooks;
+        look_.start(kLookMs);
     }
 
-    void Stop()
+    void Look()
     {
+        // A frame counts once it reads the same twice running.
+        const QMargins frame = FrameMargins(window_);
+        const bool settled = !frame.isNull() && frame == lastSeen_;
+        lastSeen_ = frame;
+        if (!settled && --looksLeft_ > 0)
+            return;
+        if (settled && frame != assumed_ && owner_ &&
+            !owner_->screen()->availableGeometry().contains(FrameGeometry(window_)))
+            PlaceBeside(owner_, window_, frame);
         window_->removeEventFilter(this);
         deleteLater();
     }
@@ -109,7 +118,9 @@ private:
     QPointer<QWidget> owner_;
     QWidget* window_;
     QMargins assumed_;
-    bool timing_ = false;
+    QTimer look_;
+    int looksLeft_ = 0;
+    QMargins lastSeen_;
 };
 
 }  // namespace

@@ -32,3 +32,6 @@ void PlaceBeside(QWidget* owner, QWidget* window, const QMargins& frame);
 // The decorations around a window, as the window manager reports them: none
 // before it is framed.
 QMargins FrameMargins(const QWidget* window);
+
+// The window with its decorations, as the window manager reports them.
+QRect FrameGeometry(const QWidget* window);
