@@ -193,14 +193,17 @@ void RomajiKeystroke(benchmark::State& state)
 }
 BENCHMARK(RomajiKeystroke);
 
-void LoadOwnQuestions(benchmark::State& state)
+// Reads an own-question file of state.range(0) lines, made once by `line`
+// (which gives line i) under `name`, into a fresh game every round.
+template <class Line>
+void LoadOwnQuestionFileOf(benchmark::State& state, const std::string& name, Line line)
 {
     const auto lines = state.range(0);
-    const std::string path = (Folder() / ("mondai-" + std::to_string(lines) + ".txt")).string();
+    const std::string path = (Folder() / (name + "-" + std::to_string(lines) + ".txt")).string();
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary);
         for (long i = 0; i < lines; ++i)
-            out << "\x82\xA0\x82\xA2\x82\xA4" << (i % 997) << "\r\n";  // あいう and a number
+            out << line(i);
     }
     std::ostringstream log;
     for (auto _ : state) {
@@ -211,7 +214,30 @@ void LoadOwnQuestions(benchmark::State& state)
     }
     state.SetComplexityN(lines);
 }
+
+void LoadOwnQuestions(benchmark::State& state)
+{
+    LoadOwnQuestionFileOf(state, "mondai", [](long i) {
+        return "\x82\xA0\x82\xA2\x82\xA4" + std::to_string(i % 997) + "\r\n";  // あいう and a number
+    });
+}
 BENCHMARK(LoadOwnQuestions)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A Windows file grown on Linux: every tenth line appended in UTF-8, and
+// every fiftieth one of half-width katakana whose bytes are also valid UTF-8,
+// which waits for the file's majority.
+void LoadOwnQuestionsMixed(benchmark::State& state)
+{
+    LoadOwnQuestionFileOf(state, "mondai-mixed", [](long i) {
+        const std::string number = std::to_string(i % 997);
+        if (i % 50 == 5)
+            return "\xC4\xB3\xCC\xB3\xCF\xB2" + number + "\r\n";  // ﾄｳﾌｳﾏｲ and a number
+        if (i % 10 == 9)
+            return "たなからぼたもち" + number + "\n";
+        return "\x82\xA0\x82\xA2\x82\xA4" + number + "\r\n";  // あいう and a number
+    });
+}
+BENCHMARK(LoadOwnQuestionsMixed)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

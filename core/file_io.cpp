@@ -16,6 +16,9 @@
 namespace kotoba {
 namespace {
 
+// Why a file could not be read or written, in the player's words: every
+// error a player's folder can give has a Japanese text of its own, and one
+// we never met keeps the system's wording behind a Japanese one.
 std::string Reason(int error)
 {
     switch (error) {
@@ -24,6 +27,8 @@ std::string Reason(int error)
         return "アクセスが拒否されました。";
     case ENOSPC:
         return "ディスクに空きがありません。";
+    case EDQUOT:
+        return "ディスクの使用量の上限を超えています。";
     case EROFS:
         return "読み取り専用の場所です。";
     case ENOENT:
@@ -32,8 +37,38 @@ std::string Reason(int error)
         return "フォルダです。";
     case ENOTDIR:
         return "途中にフォルダでないものがあります。";
+    case ELOOP:
+        return "シンボリックリンクがループしています。";
+    case ENAMETOOLONG:
+        return "ファイルの名前が長すぎます。";
+    case ENXIO:
+    case ENODEV:
+        return "ファイルの先のパイプや装置が使えない状態です。";
+    case EAGAIN:
+        return "今は読み書きできません。しばらくしてからやり直してください。";
+    case EIO:
+        return "ディスクの読み書きでエラーが起きました。";
+    case EFBIG:
+    case EOVERFLOW:
+        return "ファイルが大きすぎます。";
+    case EBUSY:
+    case ETXTBSY:
+        return "ほかのプログラムが使用中です。";
+    case EMFILE:
+    case ENFILE:
+        return "開いているファイルが多すぎます。";
+    case ENOMEM:
+        return "メモリが足りません。";
+    case EEXIST:
+        return "同じ名前のものがすでにあります。";
+    case EMLINK:
+        return "リンクの数が多すぎます。";
+    case ESTALE:
+        return "ネットワーク上のファイルが見つからなくなりました。";
+    case EINVAL:
+        return "この種類のファイルは扱えません。";
     default:
-        return std::strerror(error);
+        return std::string("システムのエラーです (") + std::strerror(error) + ")。";
     }
 }
 
@@ -127,18 +162,26 @@ int CreateBeside(const std::string& target, mode_t mode, std::string& name)
     return -1;
 }
 
-// The file as an in-place save leaves it: emptied, then the bytes. Takes
-// over `fd`, which is open for writing.
+// Writes the bytes over the file itself. Takes over `fd`, which is open for
+// writing at the file's start. A regular file first gets room for all of
+// them, so that a full disk fails the save before any old byte is lost; the
+// bytes then go over the old ones and the file is cut to their length.
 void WriteInPlace(int fd, const std::string& path, std::string_view bytes, bool regular)
 {
     FileDescriptor file(fd);
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         Fail("に書き込めません。", path, errno);
-    if (regular && ::ftruncate(file.get(), 0) != 0)
-        Fail("に書き込めません。", path, errno);
+    if (regular && !bytes.empty()) {
+        // A file system that cannot reserve room (EOPNOTSUPP) is written all the same.
+        const int error = ::posix_fallocate(file.get(), 0, static_cast<off_t>(bytes.size()));
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
+            Fail("に書き込めません。", path, error);
+    }
     if (const int error = WriteAll(file.get(), bytes); error != 0)
         Fail("に書き込めません。", path, error);
+    if (regular && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
+        Fail("に書き込めません。", path, errno);
     // Devices and pipes have nothing to flush to disk.
     if (regular && ::fsync(file.get()) != 0)
         Fail("に書き込めません。", path, errno);
@@ -190,6 +233,12 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
         // A device or a pipe (a link to /dev/null, say) takes the bytes;
         // replacing it would put a plain file in its place.
         WriteInPlace(old.release(), path, bytes, false);
+        return;
+    } else if (oldInfo.st_nlink > 1) {
+        // A file with more names than one (a hard link the player made)
+        // must stay one file: a replacement would leave the other names
+        // with the old bytes.
+        WriteInPlace(old.release(), path, bytes, true);
         return;
     }
     const bool exists = old.get() >= 0;

@@ -15,6 +15,7 @@
 #include "ui/game_timer.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
+#include "qt_test_arguments.h"
 #include "window_fixture.h"
 
 namespace {
@@ -175,6 +176,7 @@ private slots:
         QTest::newRow("only undecodable bytes") << 4 << 0;
         QTest::newRow("a folder") << 5 << 0;
         QTest::newRow("UTF-8 with a Latin-1 line and an emoji") << 6 << 7;
+        QTest::newRow("code page 932 grown on Linux") << 7 << 3;
     }
 
     void ownQuestionFiles()
@@ -219,6 +221,10 @@ private slots:
                 dir.write("mondai.txt", "いそがばまわれ\nはなよりだんご\nたまにきず\ncaf\xE9\nすめばみやこ\n"
                                         "えがお😀です\nぬかにくぎ\nうどのたいぼく\nえにかいたもち\n");
                 break;
+            case 7:
+                // ﾄｳﾌｳﾏｲ in code page 932 (valid UTF-8 too), then a line appended by echo.
+                dir.write("mondai.txt", Cp932("あいう") + "\r\n\xC4\xB3\xCC\xB3\xCF\xB2\r\nたなからぼたもち\n");
+                break;
             }
         };
         const auto started = std::chrono::steady_clock::now();
@@ -229,6 +235,10 @@ private slots:
         if (ownCount >= 0)
             QCOMPARE(w.form->State.OwnCount, ownCount);
         QCOMPARE(w.form->State.TotalCount, 150 + w.form->State.OwnCount);
+        if (kind == 7) {
+            const std::vector<std::u16string> own(w.form->State.Bank.begin() + 151, w.form->State.Bank.end());
+            QCOMPARE(own, (std::vector<std::u16string>{u"あいう", u"ﾄｳﾌｳﾏｲ", u"たなからぼたもち"}));
+        }
         const auto before = Snapshot(w.dir, {"mondai.txt"});
         PlayAShortGame(w);
         QVERIFY(w.errors.isEmpty());
@@ -319,7 +329,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     SetUpApplication(app);
     BadInputsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, WithoutCrashHandler(QCoreApplication::arguments()));
 }
 
 #include "bad_inputs_test.moc"
