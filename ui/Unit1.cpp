@@ -606,6 +606,7 @@ void TForm1::TakePreparedSound(bool wait)
 void TForm1::TitleTick()
 {
     PrepareSound();
+    notebook_->PrepareRecord();
     TakePreparedSound(false);
     ShuffleAnswer();
     LblQ->setText(Q(State.Shuffled));

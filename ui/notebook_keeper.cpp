@@ -64,18 +64,31 @@ const kotoba::ProverbNotebook& NotebookKeeper::record()
     return *record_;
 }
 
+void NotebookKeeper::PrepareRecord()
+{
+    if (record_ || readingRecord_.valid())
+        return;
+    readingRecord_ = std::async(std::launch::async, [path = RecordPath()]() -> ReadRecord {
+        try {
+            return {kotoba::ProverbNotebook::Parse(kotoba::FileExists(path) ? kotoba::ReadFileBytes(path, SIZE_MAX) : ""),
+                    {}};
+        } catch (const kotoba::GameError& error) {
+            return {kotoba::ProverbNotebook::Parse(""), error.what()};
+        }
+    });
+}
+
 void NotebookKeeper::LoadRecord()
 {
     if (record_)
         return;
-    const std::string path = RecordPath();
-    try {
-        record_ = kotoba::ProverbNotebook::Parse(kotoba::FileExists(path) ? kotoba::ReadFileBytes(path, SIZE_MAX) : "");
-    } catch (const kotoba::GameError& error) {
+    PrepareRecord();
+    ReadRecord read = readingRecord_.get();
+    record_ = std::move(read.record);
+    if (!read.error.empty()) {
         // What the player has must not be written over with this run's counts.
-        record_ = kotoba::ProverbNotebook::Parse("");
         recordWritable_ = false;
-        Failed(QString::fromUtf8(error.what()));
+        Failed(QString::fromUtf8(read.error));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ public:
     // Writes what is waiting to be saved.
     ~NotebookKeeper() override;
 
+    // Starts reading the record on a thread of its own, so that the end of
+    // the first question finds it read (the game's folders must be known).
+    void PrepareRecord();
     // A question of `reading` has ended, answered right or not: one more on
     // its count, saved, and shown in the notebook if it is open.
     void QuestionEnded(const std::u16string& reading, bool answeredRight);
@@ -76,6 +80,11 @@ private:
 
     Game game_;
     std::function<std::string()> today_;
+    struct ReadRecord {
+        kotoba::ProverbNotebook record;
+        std::string error;  // empty when the file was read or is not there
+    };
+    std::future<ReadRecord> readingRecord_;
     std::optional<kotoba::ProverbNotebook> record_;
     bool recordWritable_ = true;
     std::optional<kotoba::ProverbMeanings> meanings_;
