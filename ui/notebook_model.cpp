@@ -33,8 +33,7 @@ bool NotebookModel::Before(int a, int b) const
 
 bool NotebookModel::Listed(int recordIndex) const
 {
-    return !weakOnly_ || recordIndex == justCounted_ ||
-           kotoba::IsWeak(record_.Records()[static_cast<std::size_t>(recordIndex)]);
+    return !weakOnly_ || kotoba::IsWeak(record_.Records()[static_cast<std::size_t>(recordIndex)]);
 }
 
 void NotebookModel::Relist()
@@ -68,6 +67,8 @@ int NotebookModel::ProverbCounted(int recordIndex)
 {
     while (keys_.size() < record_.Records().size())
         keys_.push_back(SortKeyOf(record_.Records()[keys_.size()].reading));
+    // The proverb counted before leaves the list now if the choice would
+    // not list it; the one just counted is listed whatever it has become.
     const int before = justCounted_;
     justCounted_ = recordIndex;
     if (before >= 0 && before != recordIndex && !Listed(before)) {
