@@ -149,6 +149,11 @@ private slots:
         QCOMPARE(Row(notebook, 0),
                  (QStringList{"かねもちけんかせず", "金持ち喧嘩せず", "＊the rich do not quarrel", "0", "1", kToday}));
         QCOMPARE(Row(notebook, 1), (QStringList{"じさくのもんだい", "", "", "1", "0", kToday}));
+        // What a narrow column cuts short is in its tip.
+        QAbstractItemModel* model = notebook->table()->model();
+        QCOMPARE(model->data(model->index(2, NotebookModel::Reading), Qt::ToolTipRole).toString(),
+                 QStringLiteral("せいてんのへきれき\n青天の霹靂\na bolt out of the blue"));
+        QVERIFY(model->data(model->index(0, NotebookModel::Meaning), Qt::ToolTipRole).toString().contains("EDICT"));
         QCOMPARE(Row(notebook, 2),
                  (QStringList{"せいてんのへきれき", "青天の霹靂", "a bolt out of the blue", "1", "1", kToday}));
         QVERIFY2(notebook->summary()->text().contains(
@@ -265,6 +270,8 @@ private slots:
         Ready(w);
         NotebookWindow* notebook = OpenNotebook(form);
         WaitUntilActive(notebook);
+        // Opened from the menu, it has the keys, in its list.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
         // The notebook stays open beside the game while the player plays on.
         ActivateGame(form);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));

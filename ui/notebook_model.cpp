@@ -118,10 +118,15 @@ QVariant NotebookModel::data(const QModelIndex& index, int role) const
     const kotoba::ProverbMeaning* meaning = MeaningOf(recordIndex);
     if (role == Qt::TextAlignmentRole && (index.column() == Right || index.column() == Missed))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && index.column() == Meaning && meaning) {
-        QString tip = QString::fromUtf8(meaning->meaning);
-        if (meaning->ours)
-            tip += QLatin1Char('\n') + tr("（この意味はゲームのために書いたもので、辞書 EDICT にはありません）");
+    if (role == Qt::ToolTipRole && index.column() <= Meaning) {
+        // The whole of what a narrow column cuts short.
+        QString tip = QString::fromUtf8(proverb.reading);
+        if (meaning) {
+            tip += QLatin1Char('\n') + QString::fromUtf8(meaning->form) + QLatin1Char('\n') +
+                   QString::fromUtf8(meaning->meaning);
+            if (meaning->ours)
+                tip += QLatin1Char('\n') + tr("（この意味はゲームのために書いたもので、辞書 EDICT にはありません）");
+        }
         return tip;
     }
     if (role != Qt::DisplayRole)
@@ -163,7 +168,7 @@ QVariant NotebookModel::headerData(int section, Qt::Orientation orientation, int
     case Missed:
         return tr("不正解");
     case LastDay:
-        return tr("最後に出会った日");
+        return tr("最終出題日");
     default:
         return {};
     }

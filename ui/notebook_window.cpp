@@ -54,11 +54,11 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(false);
     const int em = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-    header->resizeSection(NotebookModel::Reading, em * 11);
-    header->resizeSection(NotebookModel::KanjiForm, em * 9);
+    header->resizeSection(NotebookModel::Reading, em * 19 / 2);
+    header->resizeSection(NotebookModel::KanjiForm, em * 8);
     header->resizeSection(NotebookModel::Right, em * 3);
     header->resizeSection(NotebookModel::Missed, em * 4);
-    header->resizeSection(NotebookModel::LastDay, em * 9);
+    header->resizeSection(NotebookModel::LastDay, em * 15 / 2);
     // The meaning takes what the window has left.
     header->setSectionResizeMode(NotebookModel::Meaning, QHeaderView::Stretch);
     header->setMinimumSectionSize(em * 2);
