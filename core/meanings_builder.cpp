@@ -82,31 +82,6 @@ std::vector<std::string_view> HeadReadings(std::string_view line)
     }
 }
 
-// The fields of the non-comment lines of one of the game's own files.
-std::vector<std::vector<std::string>> OwnLines(std::string_view text)
-{
-    std::vector<std::vector<std::string>> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        std::vector<std::string> fields;
-        for (std::size_t start = 0;;) {
-            const std::size_t tab = line.find('\t', start);
-            fields.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-            if (tab == std::string_view::npos)
-                break;
-            start = tab + 1;
-        }
-        lines.push_back(std::move(fields));
-    }
-    return lines;
-}
-
 }  // namespace
 
 MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::string_view eucJpDictionary,
@@ -115,13 +90,13 @@ MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::strin
     MeaningsBuild build;
 
     std::unordered_map<std::string, ProverbMeaning> ours;
-    for (const auto& fields : OwnLines(ownMeanings))
+    for (const auto& fields : TabSeparatedLines(ownMeanings))
         if (fields.size() == 3)
-            ours[fields[0]] = {fields[1], fields[2], true};
+            ours[std::string(fields[0])] = {std::string(fields[1]), std::string(fields[2]), true};
     std::unordered_map<std::string, std::string> preferred;
-    for (const auto& fields : OwnLines(preferredForms))
+    for (const auto& fields : TabSeparatedLines(preferredForms))
         if (fields.size() == 2)
-            preferred[fields[0]] = fields[1];
+            preferred[std::string(fields[0])] = std::string(fields[1]);
 
     const std::unordered_set<std::string_view> wanted(readings.begin(), readings.end());
     std::unordered_map<std::string, std::vector<EdictEntry>> entries;  // by reading

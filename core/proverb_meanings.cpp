@@ -1,12 +1,10 @@
 #include "core/proverb_meanings.h"
 
-#include <vector>
-
 namespace kotoba {
 
-ProverbMeanings ParseProverbMeanings(std::string_view text)
+std::vector<std::vector<std::string_view>> TabSeparatedLines(std::string_view text)
 {
-    ProverbMeanings meanings;
+    std::vector<std::vector<std::string_view>> lines;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -15,7 +13,7 @@ ProverbMeanings ParseProverbMeanings(std::string_view text)
             line.remove_suffix(1);
         if (line.empty() || line.front() == '#')
             continue;
-        std::vector<std::string_view> fields;
+        std::vector<std::string_view>& fields = lines.emplace_back();
         for (std::size_t start = 0;;) {
             const std::size_t tab = line.find('\t', start);
             fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
@@ -23,6 +21,14 @@ ProverbMeanings ParseProverbMeanings(std::string_view text)
                 break;
             start = tab + 1;
         }
+    }
+    return lines;
+}
+
+ProverbMeanings ParseProverbMeanings(std::string_view text)
+{
+    ProverbMeanings meanings;
+    for (const std::vector<std::string_view>& fields : TabSeparatedLines(text)) {
         if (fields.size() != 4 || fields[0].empty() || (fields[3] != kDictionarySource && fields[3] != kOwnSource))
             continue;
         meanings[std::string(fields[0])] = {std::string(fields[1]), std::string(fields[2]), fields[3] == kOwnSource};

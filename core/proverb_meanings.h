@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The kanji form and English meaning of each built-in proverb, as the game
 // ships them in data/meanings.txt: UTF-8, one proverb a line,
@@ -22,6 +23,10 @@ struct ProverbMeaning {
 };
 
 using ProverbMeanings = std::unordered_map<std::string, ProverbMeaning>;  // by reading, UTF-8
+
+// The fields of each line of a text of tab-separated lines (LF or CR LF line
+// ends), blank lines and comments starting with '#' left out.
+std::vector<std::vector<std::string_view>> TabSeparatedLines(std::string_view text);
 
 // The meanings of a file's text; lines that do not read that way are passed over.
 ProverbMeanings ParseProverbMeanings(std::string_view text);
