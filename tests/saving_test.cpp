@@ -1,9 +1,10 @@
-// Saving record.dat and data/record.txt with the player's own permissions:
-// what the player has locked stays locked, modes and owners stay, links
-// stay links.
+// Saving record.dat, data/record.txt and the notebook's kotowaza.txt with
+// the player's own permissions: what the player has locked stays locked,
+// modes and owners stay, links stay links, and a full disk loses nothing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +18,9 @@
 #include <vector>
 
 #include "as_player.h"
+#include "core/background_file_writer.h"
 #include "core/errors.h"
+#include "core/proverb_notebook.h"
 #include "core/saved_game.h"
 #include "media/music_path_file.h"
 #include "test_dir.h"
@@ -51,7 +54,27 @@ const Writer& MusicPathWriter()
     return writer;
 }
 
-const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter()};
+// The notebook is saved on the writer's thread, as the game saves it.
+const Writer& NotebookWriter()
+{
+    static const Writer writer{"kotowaza.txt",
+                               [](const std::string& path) {
+                                   ProverbNotebook notebook = ProverbNotebook::Parse("");
+                                   notebook.Count("たまにきず", false, "2026-12-15");
+                                   std::string error;
+                                   {
+                                       BackgroundFileWriter saver(
+                                           [&](const std::string&, const std::string& failure) { error = failure; });
+                                       saver.Write(path, notebook.Serialize());
+                                   }
+                                   if (!error.empty())
+                                       throw GameError(error);
+                               },
+                               "たまにきず\t0\t1\t2026-12-15\n"};
+    return writer;
+}
+
+const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter(), &NotebookWriter()};
 
 // A game folder with its data folder, both the player's.
 struct GameFolder {
@@ -431,6 +454,49 @@ TEST(SavingAsThePlayer, SaysWhyInJapanese)
             EXPECT_NE(outcome.error.find("\"" + game.dir.file(writer->file) + "\""), std::string::npos) << outcome.error;
             EXPECT_EQ(outcome.error.substr(lineEnd + 1), c.reason);
         }
+    }
+}
+
+TEST(SavingAsThePlayer, AFullDiskLosesNothing)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root can mount the small file system that fills up";
+    for (const Writer* writer : kWriters) {
+        SCOPED_TRACE(writer->file);
+        TestDir dir;
+        if (::mount("tmpfs", dir.dir().c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        struct Unmount {
+            std::string at;
+            ~Unmount() { ::umount(at.c_str()); }
+        } unmount{dir.dir()};
+        const std::string path = dir.file(writer->file);
+        dir.write(writer->file, kOldBytes);
+        // Fill what is left, to the last byte.
+        const int filler = ::open(dir.file("filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(filler, 0);
+        const std::string block(4096, 'x');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        while (::write(filler, "x", 1) > 0) {
+        }
+        ::close(filler);
+        std::set<std::string> before;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.dir()))
+            before.insert(entry.path().string());
+
+        try {
+            writer->write(path);
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const GameError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + path + "\""), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("ディスクに空きがありません。"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(dir.read(writer->file), kOldBytes);
+        std::set<std::string> after;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.dir()))
+            after.insert(entry.path().string());
+        EXPECT_EQ(after, before);
     }
 }
 
