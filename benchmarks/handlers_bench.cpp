@@ -5,19 +5,28 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <sstream>
 
+#include "core/file_io.h"
 #include "core/own_questions.h"
+#include "core/proverb_meanings.h"
+#include "core/proverb_notebook.h"
 #include "core/question_bank.h"
+#include "core/text_encoding.h"
 #include "core/question_picker.h"
 #include "core/shuffler.h"
 #include "media/audio.h"
 #include "ui/Unit1.h"
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
+#include "ui/notebook_keeper.h"
+#include "ui/notebook_window.h"
 
 namespace {
 
@@ -193,14 +202,17 @@ void RomajiKeystroke(benchmark::State& state)
 }
 BENCHMARK(RomajiKeystroke);
 
-void LoadOwnQuestions(benchmark::State& state)
+// Reads an own-question file of state.range(0) lines, made once by `line`
+// (which gives line i) under `name`, into a fresh game every round.
+template <class Line>
+void LoadOwnQuestionFileOf(benchmark::State& state, const std::string& name, Line line)
 {
     const auto lines = state.range(0);
-    const std::string path = (Folder() / ("mondai-" + std::to_string(lines) + ".txt")).string();
+    const std::string path = (Folder() / (name + "-" + std::to_string(lines) + ".txt")).string();
     if (!std::filesystem::exists(path)) {
         std::ofstream out(path, std::ios::binary);
         for (long i = 0; i < lines; ++i)
-            out << "\x82\xA0\x82\xA2\x82\xA4" << (i % 997) << "\r\n";  // あいう and a number
+            out << line(i);
     }
     std::ostringstream log;
     for (auto _ : state) {
@@ -211,7 +223,135 @@ void LoadOwnQuestions(benchmark::State& state)
     }
     state.SetComplexityN(lines);
 }
+
+void LoadOwnQuestions(benchmark::State& state)
+{
+    LoadOwnQuestionFileOf(state, "mondai", [](long i) {
+        return "\x82\xA0\x82\xA2\x82\xA4" + std::to_string(i % 997) + "\r\n";  // あいう and a number
+    });
+}
 BENCHMARK(LoadOwnQuestions)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A Windows file grown on Linux: every tenth line appended in UTF-8, and
+// every fiftieth one of half-width katakana whose bytes are also valid UTF-8,
+// which waits for the file's majority.
+void LoadOwnQuestionsMixed(benchmark::State& state)
+{
+    LoadOwnQuestionFileOf(state, "mondai-mixed", [](long i) {
+        const std::string number = std::to_string(i % 997);
+        if (i % 50 == 5)
+            return "\xC4\xB3\xCC\xB3\xCF\xB2" + number + "\r\n";  // ﾄｳﾌｳﾏｲ and a number
+        if (i % 10 == 9)
+            return "たなからぼたもち" + number + "\n";
+        return "\x82\xA0\x82\xA2\x82\xA4" + number + "\r\n";  // あいう and a number
+    });
+}
+BENCHMARK(LoadOwnQuestionsMixed)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A player's folder whose kotowaza.txt holds the 150 built-in proverbs and
+// `own` questions of the player's own, all met, beside the shipped meanings.
+std::filesystem::path NotebookFolder(long own)
+{
+    const auto folder = Folder() / ("notebook-" + std::to_string(own));
+    if (!std::filesystem::exists(folder / "kotowaza.txt")) {
+        std::filesystem::create_directories(folder / "data");
+        std::filesystem::copy_file(KOTOBA_MEANINGS_FILE, folder / "data" / "meanings.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream out(folder / "kotowaza.txt", std::ios::binary);
+        for (std::u16string_view proverb : kotoba::BuiltInProverbs())
+            out << kotoba::EncodeUtf8(proverb) << "\t3\t2\t2026-12-01\n";
+        for (long i = 0; i < own; ++i)
+            out << "じさくもんだい" << i << "\t" << i % 4 << "\t" << i % 3 << "\t2026-12-01\n";
+    }
+    return folder;
+}
+
+// The notebook's side of the game, with a stand-in for the game window.
+struct NotebookBench {
+    explicit NotebookBench(long own)
+    {
+        state.AppDir = state.DataDir = NotebookFolder(own).string() + "/";
+        game.resize(417, 415);
+        game.show();
+        keeper = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
+            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}});
+    }
+    QWidget game;
+    kotoba::GameState state;
+    std::unique_ptr<NotebookKeeper> keeper;
+};
+
+// ゲーム > ことわざ帳 the first time: the record and the meanings read, the
+// list put in order and the window shown and painted.
+void OpenNotebook(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotebookBench bench(state.range(0));
+        if (state.range(1))
+            bench.keeper->record();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench.keeper->Open();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (bench.keeper->window()->table()->model()->rowCount() != kotoba::kBuiltInCount + state.range(0))
+            state.SkipWithError("not every proverb is listed");
+        bench.keeper.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenNotebook)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+
+// What the end of a question costs the window's thread: one more on a count,
+// the record's bytes handed to the writer's thread and the open notebook
+// updated. The first end also reads kotowaza.txt.
+void QuestionEndRecorded(benchmark::State& state)
+{
+    NotebookBench bench(state.range(0));
+    bench.keeper->Open();
+    const std::u16string readings[] = {u"おににかなぼう", u"さるもきからおちる"};
+    int i = 0;
+    for (auto _ : state) {
+        bench.keeper->QuestionEnded(readings[i % 2], i % 3 == 0);
+        ++i;
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    bench.keeper->WaitUntilSaved();
+}
+BENCHMARK(QuestionEndRecorded)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void FirstQuestionEndRecorded(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotebookBench bench(state.range(0));
+        // Read while the title runs, as the game does.
+        bench.keeper->PrepareRecord();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
+        bench.keeper->QuestionEnded(u"おににかなぼう", true);
+        state.PauseTiming();
+        bench.keeper->WaitUntilSaved();
+        bench.keeper.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstQuestionEndRecorded)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The synced write of kotowaza.txt itself, as the writer's thread does it:
+// what the window would wait for without that thread.
+void SyncedRecordWrite(benchmark::State& state)
+{
+    const auto folder = NotebookFolder(state.range(0));
+    const std::string bytes = kotoba::ReadFileBytes((folder / "kotowaza.txt").string(), SIZE_MAX);
+    const std::string path = (folder / "written.txt").string();
+    for (auto _ : state)
+        kotoba::ReplaceFileBytes(path, bytes);
+}
+BENCHMARK(SyncedRecordWrite)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -35,6 +35,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/resources/data/Doorchm2.wav
   ${PROJECT_SOURCE_DIR}/resources/data/Buzz03.wav
   ${PROJECT_SOURCE_DIR}/resources/data/fanfare5.wav
+  ${GAME_DIR}/data/meanings.txt
   DESTINATION ${KOTOBA_INSTALL_DATA_DIR}/data)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/コトバマゼッチャ.hlp
               ${PROJECT_SOURCE_DIR}/resources/help/コトバマゼッチャ.en.hlp

@@ -15,8 +15,9 @@
 namespace kotoba {
 namespace {
 
-// Why a file or folder could not be used, in the game's words where the
-// player can do something about it.
+// Why a file could not be read or written, in the player's words: every
+// error a player's folder can give has a Japanese text of its own, and one
+// we never met keeps the system's wording behind a Japanese one.
 Phrase Reason(int error)
 {
     switch (error) {
@@ -25,6 +26,8 @@ Phrase Reason(int error)
         return Phrase::Of(KOTOBA_TEXT("GameError", "アクセスが拒否されました。"));
     case ENOSPC:
         return Phrase::Of(KOTOBA_TEXT("GameError", "ディスクに空きがありません。"));
+    case EDQUOT:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ディスクの使用量の上限を超えています。"));
     case EROFS:
         return Phrase::Of(KOTOBA_TEXT("GameError", "読み取り専用の場所です。"));
     case ENOENT:
@@ -33,8 +36,38 @@ Phrase Reason(int error)
         return Phrase::Of(KOTOBA_TEXT("GameError", "フォルダです。"));
     case ENOTDIR:
         return Phrase::Of(KOTOBA_TEXT("GameError", "途中にフォルダでないものがあります。"));
+    case ELOOP:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "シンボリックリンクがループしています。"));
+    case ENAMETOOLONG:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ファイルの名前が長すぎます。"));
+    case ENXIO:
+    case ENODEV:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ファイルの先のパイプや装置が使えない状態です。"));
+    case EAGAIN:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "今は読み書きできません。しばらくしてからやり直してください。"));
+    case EIO:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ディスクの読み書きでエラーが起きました。"));
+    case EFBIG:
+    case EOVERFLOW:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ファイルが大きすぎます。"));
+    case EBUSY:
+    case ETXTBSY:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ほかのプログラムが使用中です。"));
+    case EMFILE:
+    case ENFILE:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "開いているファイルが多すぎます。"));
+    case ENOMEM:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "メモリが足りません。"));
+    case EEXIST:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "同じ名前のものがすでにあります。"));
+    case EMLINK:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "リンクの数が多すぎます。"));
+    case ESTALE:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "ネットワーク上のファイルが見つからなくなりました。"));
+    case EINVAL:
+        return Phrase::Of(KOTOBA_TEXT("GameError", "この種類のファイルは扱えません。"));
     default:
-        return Phrase::SystemError(error);
+        return Phrase::SystemErrorIn(KOTOBA_TEXT("GameError", "システムのエラーです (%1)。"), error);
     }
 }
 
@@ -134,18 +167,26 @@ int CreateBeside(const std::string& target, mode_t mode, std::string& name)
     return -1;
 }
 
-// The file as an in-place save leaves it: emptied, then the bytes. Takes
-// over `fd`, which is open for writing.
+// Writes the bytes over the file itself. Takes over `fd`, which is open for
+// writing at the file's start. A regular file first gets room for all of
+// them, so that a full disk fails the save before any old byte is lost; the
+// bytes then go over the old ones and the file is cut to their length.
 void WriteInPlace(int fd, const std::string& path, std::string_view bytes, bool regular)
 {
     FileDescriptor file(fd);
     const int flags = ::fcntl(file.get(), F_GETFL);
     if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         Fail(kCannotWrite, path, errno);
-    if (regular && ::ftruncate(file.get(), 0) != 0)
-        Fail(kCannotWrite, path, errno);
+    if (regular && !bytes.empty()) {
+        // A file system that cannot reserve room (EOPNOTSUPP) is written all the same.
+        const int error = ::posix_fallocate(file.get(), 0, static_cast<off_t>(bytes.size()));
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL)
+            Fail(kCannotWrite, path, error);
+    }
     if (const int error = WriteAll(file.get(), bytes); error != 0)
         Fail(kCannotWrite, path, error);
+    if (regular && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
+        Fail(kCannotWrite, path, errno);
     // Devices and pipes have nothing to flush to disk.
     if (regular && ::fsync(file.get()) != 0)
         Fail(kCannotWrite, path, errno);
@@ -197,6 +238,12 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
         // A device or a pipe (a link to /dev/null, say) takes the bytes;
         // replacing it would put a plain file in its place.
         WriteInPlace(old.release(), path, bytes, false);
+        return;
+    } else if (oldInfo.st_nlink > 1) {
+        // A file with more names than one (a hard link the player made)
+        // must stay one file: a replacement would leave the other names
+        // with the old bytes.
+        WriteInPlace(old.release(), path, bytes, true);
         return;
     }
     const bool exists = old.get() >= 0;

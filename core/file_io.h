@@ -11,13 +11,21 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit);
 
 // Replaces a file's contents as one step: the bytes go to a temporary file
 // beside it, which then takes the file's place with the old file's owner and
-// mode, so a failed write (a full disk) leaves the old file whole. A new
-// file gets the mode the umask allows. Whatever would refuse writing the
-// file itself refuses this too: a read-only file stays as it is. A symbolic
-// link is written through: the file it leads to is replaced and the link
-// stays. Where no temporary file can be made (a read-only folder), or the
-// owner could not be kept, or the file is a device or pipe, the file is
-// written in place. Throws GameError naming the file on failure.
+// mode, so a failed write (a full disk) or a crash leaves the old file whole.
+// A new file gets the mode the umask allows. Whatever would refuse writing
+// the file itself refuses this too: a read-only file stays as it is. A
+// symbolic link is written through: the file it leads to is replaced and the
+// link stays.
+//
+// Some files are written in place instead, since a replacement would break
+// what the player has set up: a file with more than one name (a hard link;
+// every name sees the new bytes), one whose owner could not be kept, one in a
+// folder where no temporary file can be made, and a device or pipe. In place,
+// room for the new bytes is reserved before the old ones are overwritten, so
+// a full disk still fails before anything is lost (where the file system can
+// reserve room); what in place gives up is the single step: a crash or an
+// I/O error in the middle of the write can leave the file part old, part new.
+// Throws GameError naming the file on failure.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes);
 
 // Creates an empty file when none exists; an existing file is left as it

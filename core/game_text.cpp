@@ -14,6 +14,11 @@ Phrase Phrase::SystemError(int error)
     return {{}, {}, error};
 }
 
+Phrase Phrase::SystemErrorIn(GameText text, int error)
+{
+    return {text, {}, error};
+}
+
 Phrase Phrase::AsIs(std::string line)
 {
     return {{}, {std::move(line)}, 0};
@@ -38,8 +43,13 @@ std::string FillParts(std::string_view pattern, const std::vector<std::string>& 
 
 std::string InJapanese(const Phrase& phrase)
 {
-    if (phrase.text.source)
-        return FillParts(phrase.text.source, phrase.parts);
+    if (phrase.text.source) {
+        std::vector<std::string> parts;
+        if (phrase.systemError != 0)
+            parts.push_back(std::strerror(phrase.systemError));
+        parts.insert(parts.end(), phrase.parts.begin(), phrase.parts.end());
+        return FillParts(phrase.text.source, parts);
+    }
     if (phrase.systemError != 0)
         return std::strerror(phrase.systemError);
     return phrase.parts.empty() ? std::string() : phrase.parts.front();

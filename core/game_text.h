@@ -24,10 +24,12 @@ struct GameText {
 struct Phrase {
     GameText text;
     std::vector<std::string> parts;  // filled into the text; without one, parts[0] is the line
-    int systemError = 0;             // without a text: the system's words for this error number
+    int systemError = 0;             // the system's words for this error number: the line, or the text's %1
 
     static Phrase Of(GameText text, std::vector<std::string> parts = {});
     static Phrase SystemError(int error);
+    // `text` with the system's words for `error` as its %1.
+    static Phrase SystemErrorIn(GameText text, int error);
     static Phrase AsIs(std::string line);
 };
 

@@ -68,67 +68,149 @@ void KeepIfAcceptable(std::vector<std::u16string>& questions, std::optional<std:
         questions.push_back(std::move(*question));
 }
 
-std::vector<std::u16string> Utf8Questions(std::string_view text)
+// Half-width katakana standing as words of their own, the way Japanese text
+// writes them: nothing else beyond ASCII, and no Latin letter right beside one.
+bool IsHalfWidthKatakanaWords(std::u16string_view text)
 {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
-    std::vector<std::u16string> questions;
-    ForEachLine(text, [&](std::string_view line) {
-        if (MayHoldAQuestion(line))
-            KeepIfAcceptable(questions, DecodeUtf8(line));
-    });
-    return questions;
+    const auto isLatinLetter = [](char16_t unit) { return (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z'); };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < 0x80)
+            continue;
+        if (text[i] < 0xFF61 || text[i] > 0xFF9F || (i > 0 && isLatinLetter(text[i - 1])) ||
+            (i + 1 < text.size() && isLatinLetter(text[i + 1])))
+            return false;
+    }
+    return true;
 }
+
+// The reading of a line in one encoding, and what it says.
+struct Reading {
+    LineSense sense = LineSense::Undecodable;
+    std::optional<std::u16string> text;  // only for a line that may hold a question
+};
+
+// Code page 932 text stops the walk at its first lead byte, before anything
+// is built.
+Reading ReadUtf8(std::string_view line)
+{
+    Reading reading{SenseOfUtf8(line), std::nullopt};
+    if (reading.sense != LineSense::Undecodable && MayHoldAQuestion(line))
+        reading.text = DecodeUtf8(line);
+    return reading;
+}
+
+Reading ReadCp932(const Cp932Decoder& cp932, std::string_view line)
+{
+    if (!MayHoldAQuestion(line))
+        return {cp932.Sense(line), std::nullopt};
+    Reading reading{LineSense::Undecodable, cp932.Decode(line)};
+    if (reading.text)
+        reading.sense = IsJapaneseCp932Text(*reading.text) ? LineSense::Japanese : LineSense::Foreign;
+    return reading;
+}
+
+// A line whose encoding the rest of the file decides.
+struct OpenLine {
+    std::size_t place;     // its place among the questions
+    bool japaneseInCp932;  // valid in both encodings, Japanese in code page 932 alone
+    std::optional<std::u16string> utf8;
+    std::optional<std::u16string> cp932;
+};
 
 }  // namespace
 
-// The encoding of an own-question file is decided once for the whole file,
-// by its lines that hold a byte outside ASCII: a line that is valid UTF-8
-// counts for UTF-8, a line that is valid code page 932 and not UTF-8 counts
-// for code page 932, and a line that is neither does not count. The file is
-// code page 932 only when that side has more lines; on a tie it is UTF-8.
-// Every line is then read in the file's encoding alone, and a line that
-// does not decode in it is skipped.
+// Each line of an own-question file is read in the encoding in which it is
+// Japanese text. A file grows by hand, on Windows and on Linux, and one file
+// can hold both: `echo たなからぼたもち >> mondai.txt` appends UTF-8 to a
+// Windows file.
+// 1. A line of ASCII alone reads the same in both.
+// 2. A line valid in UTF-8 whose characters beyond ASCII are all Japanese
+//    (IsJapaneseCharacter) is UTF-8. It comes first because valid UTF-8 is
+//    hard to come by by chance: code page 932 text is almost never valid
+//    UTF-8 (its lead bytes 81-9F are UTF-8 continuation bytes), while UTF-8
+//    kana and kanji are often valid, garbled, code page 932 (縺溘↑縺九ｉ).
+// 3. A line that is not valid UTF-8 and is Japanese in code page 932 (no
+//    user-defined character) is code page 932.
+// 4. A line valid in both, Japanese in code page 932 alone, is one whose
+//    bytes say nothing: pairs of half-width katakana are valid UTF-8 (ﾄｳﾌｳﾏｲ,
+//    C4 B3 CC B3 CF B2, is ĳ̳ϲ), and accented, Greek or Cyrillic letters are
+//    valid half-width katakana (café is cafﾃｩ). It follows the file's
+//    majority; without one it is code page 932 when that gives half-width
+//    katakana with no Latin letter right beside them (ﾄｳﾌｳﾏｲ, not cafﾃｩ), and
+//    UTF-8 otherwise.
+// 5. A line that is Japanese in neither follows the file's majority, UTF-8
+//    on a tie, and is skipped when it does not decode in that encoding; one
+//    that decodes in neither is skipped.
+// The majority is counted over the lines beyond ASCII but those of rule 4:
+// a line valid in UTF-8 counts for UTF-8, any other valid in code page 932
+// for code page 932. Lines too long for a question are not decoded but still
+// count. UTF-8's byte-order mark at the start of the file is dropped from the
+// first line's UTF-8 reading; in code page 932 it is no text, so that line
+// is never of rule 4.
 //
-// Valid UTF-8 weighs more because it is hard to come by by chance: Japanese
-// code page 932 text is almost never valid UTF-8 (its lead bytes 81-9F are
-// UTF-8 continuation bytes), while UTF-8 kana and kanji often happen to be
-// valid, garbled, code page 932. So a Windows file stays code page 932 even
-// when a line of half-width katakana reads as Latin letters in UTF-8, and a
-// Linux file stays UTF-8 when a line of another encoding (a "café" in
-// Latin-1) has slipped in: that one line is skipped, not the whole file
-// garbled.
+// So a file written in one encoding reads as before, line by line, except
+// one whose only lines beyond ASCII are those of rule 4.
 std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes)
 {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view text(bytes);
     text = text.substr(0, text.find('\0'));
-    if (IsUtf8(text))
-        return Utf8Questions(text);  // no line speaks for code page 932
+    const bool byteOrderMark = text.starts_with(kByteOrderMark);
 
-    // The lines are counted while the file is read as code page 932, which
-    // it then nearly always is; only a UTF-8 file with a stray line is read
-    // a second time.
     const Cp932Decoder cp932;
     std::size_t utf8Lines = 0;
     std::size_t cp932Lines = 0;
     std::vector<std::u16string> questions;
+    std::vector<OpenLine> open;
+    bool firstLine = true;
     ForEachLine(text, [&](std::string_view line) {
-        std::optional<std::u16string> question;
-        if (MayHoldAQuestion(line))
-            question = cp932.Decode(line);
-        if (!IsAscii(line)) {
-            if (IsUtf8(line))
-                ++utf8Lines;
-            else if (MayHoldAQuestion(line) ? question.has_value() : cp932.Decodes(line))
-                ++cp932Lines;
+        std::string_view utf8Bytes = line;
+        if (firstLine && byteOrderMark)
+            utf8Bytes.remove_prefix(kByteOrderMark.size());
+        firstLine = false;
+        if (IsAscii(line)) {
+            if (MayHoldAQuestion(line))
+                KeepIfAcceptable(questions, std::u16string(line.begin(), line.end()));
+            return;
         }
-        KeepIfAcceptable(questions, std::move(question));
+        Reading utf8 = ReadUtf8(utf8Bytes);
+        if (utf8.sense == LineSense::Japanese) {
+            ++utf8Lines;
+            KeepIfAcceptable(questions, std::move(utf8.text));
+            return;
+        }
+        Reading sjis = ReadCp932(cp932, line);
+        if (utf8.sense == LineSense::Undecodable) {
+            if (sjis.sense == LineSense::Japanese) {
+                ++cp932Lines;
+                KeepIfAcceptable(questions, std::move(sjis.text));
+                return;
+            }
+            if (sjis.sense == LineSense::Undecodable)
+                return;
+        }
+        const bool japaneseInCp932 = sjis.sense == LineSense::Japanese;
+        if (!japaneseInCp932)
+            ++(utf8.sense != LineSense::Undecodable ? utf8Lines : cp932Lines);
+        if (MayHoldAQuestion(line)) {
+            open.push_back({questions.size(), japaneseInCp932, std::move(utf8.text), std::move(sjis.text)});
+            questions.emplace_back();  // its place, empty until the majority is known
+        }
     });
-    if (cp932Lines > utf8Lines)
+    if (open.empty())
         return questions;
-    questions = {};  // not held beside the second reading of a large file
-    return Utf8Questions(text);
+
+    for (OpenLine& line : open) {
+        bool asCp932 = cp932Lines > utf8Lines;
+        if (line.japaneseInCp932 && cp932Lines == utf8Lines)
+            asCp932 = IsHalfWidthKatakanaWords(*line.cp932);
+        std::optional<std::u16string>& reading = asCp932 ? line.cp932 : line.utf8;
+        if (reading && IsAcceptableQuestion(*reading))
+            questions[line.place] = std::move(*reading);
+    }
+    // No question is empty: a place left empty is a line not taken.
+    std::erase_if(questions, [](const std::u16string& question) { return question.empty(); });
+    return questions;
 }
 
 void PutOwnQuestions(GameState& state, std::vector<std::u16string> questions)

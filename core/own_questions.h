@@ -23,10 +23,11 @@ void ForEachLine(std::string_view text, const std::function<void(std::string_vie
 // (no surrogate). Nothing is trimmed.
 bool IsAcceptableQuestion(std::u16string_view question);
 
-// The acceptable questions of an own-question file, in file order. The
-// whole file is read as UTF-8 (without its byte-order mark) or as code page
-// 932, whichever its non-ASCII lines speak for; a line that does not decode
-// in that encoding is skipped.
+// The acceptable questions of an own-question file, in file order. Each line
+// is read as UTF-8 or as code page 932, in the one in which it is Japanese
+// text; a line that is Japanese in neither, or whose bytes are valid Japanese
+// in both, follows the encoding most of the file's other lines are in (the
+// rules are beside the definition). A line that decodes in neither is skipped.
 std::vector<std::u16string> OwnQuestionsFromFile(const std::string& bytes);
 
 // Puts the own questions behind the built-in ones, when there is at least

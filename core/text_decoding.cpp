@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -106,16 +107,38 @@ bool Cp932Decoder::Decodes(std::string_view bytes) const
 
 namespace {
 
+bool IsPrivateUse(char16_t unit)
+{
+    return unit >= 0xE000 && unit <= 0xF8FF;
+}
+
+}  // namespace
+
+LineSense Cp932Decoder::Sense(std::string_view bytes) const
+{
+    bool japanese = true;
+    if (!WalkCp932(table_, bytes, [&](char16_t unit) { japanese = japanese && !IsPrivateUse(unit); }))
+        return LineSense::Undecodable;
+    return japanese ? LineSense::Japanese : LineSense::Foreign;
+}
+
+bool IsJapaneseCp932Text(std::u16string_view text)
+{
+    return std::none_of(text.begin(), text.end(), IsPrivateUse);
+}
+
+namespace {
+
 // Walks UTF-8 strictly: no overlong forms, no surrogates, nothing past
-// U+10FFFF. Calls `unit` for every UTF-16 unit; false at the first fault.
-template <class Unit>
-bool WalkUtf8(std::string_view bytes, Unit&& unit)
+// U+10FFFF. Calls `character` for every code point; false at the first fault.
+template <class Character>
+bool WalkUtf8(std::string_view bytes, Character&& character)
 {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
-            unit(static_cast<char16_t>(lead));
+            character(static_cast<char32_t>(lead));
             ++i;
             continue;
         }
@@ -147,13 +170,7 @@ bool WalkUtf8(std::string_view bytes, Unit&& unit)
         }
         if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return false;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            unit(static_cast<char16_t>(0xD800 + (code >> 10)));
-            unit(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            unit(static_cast<char16_t>(code));
-        }
+        character(code);
         i += static_cast<std::size_t>(trailing) + 1;
     }
     return true;
@@ -165,14 +182,89 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes)
 {
     std::u16string text;
     text.reserve(bytes.size());
-    if (!WalkUtf8(bytes, [&](char16_t unit) { text.push_back(unit); }))
+    const bool valid = WalkUtf8(bytes, [&](char32_t code) {
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            text.push_back(static_cast<char16_t>(code));
+        }
+    });
+    if (!valid)
         return std::nullopt;
     return text;
 }
 
 bool IsUtf8(std::string_view bytes)
 {
-    return WalkUtf8(bytes, [](char16_t) {});
+    return WalkUtf8(bytes, [](char32_t) {});
+}
+
+LineSense SenseOfUtf8(std::string_view bytes)
+{
+    bool japanese = true;
+    if (!WalkUtf8(bytes, [&](char32_t code) { japanese = japanese && (code < 0x80 || IsJapaneseCharacter(code)); }))
+        return LineSense::Undecodable;
+    return japanese ? LineSense::Japanese : LineSense::Foreign;
+}
+
+bool IsJapaneseCharacter(char32_t code)
+{
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    // The common ones first: kana and kanji.
+    static constexpr Range kRanges[] = {
+        {0x3000, 0x30FF},    // CJK symbols and punctuation, hiragana, katakana
+        {0x4E00, 0x9FFF},    // CJK unified ideographs
+        {0xFF01, 0xFF9F},    // full-width forms, half-width katakana
+        {0x3400, 0x4DBF},    // CJK unified ideographs extension A
+        {0x2010, 0x2027},    // dashes, quotation marks, daggers, ‥ …
+        {0x2030, 0x205E},    // ‰ ′ ″ ※ ‼ ⁉ and the like
+        {0x2070, 0x20CF},    // superscripts, subscripts, currency signs
+        {0x2100, 0x2BFF},    // letterlike, numbers, arrows, mathematics, enclosed numbers, boxes, shapes, symbols
+        {0x2E80, 0x2FDF},    // CJK and Kangxi radicals
+        {0x3190, 0x319F},    // kanbun
+        {0x31C0, 0x31FF},    // CJK strokes, katakana phonetic extensions
+        {0x3200, 0x33FF},    // enclosed CJK letters and months, CJK compatibility
+        {0xF900, 0xFAFF},    // CJK compatibility ideographs
+        {0xFE00, 0xFE1F},    // variation selectors, vertical forms
+        {0xFE30, 0xFE4F},    // CJK compatibility forms
+        {0xFFE0, 0xFFEE},    // full-width signs, half-width forms
+        {0x1B000, 0x1B16F},  // kana supplement, kana extended-A, small kana extension
+        {0x1F000, 0x1FAFF},  // game pieces, enclosed supplements, pictographs, emoji
+        {0x20000, 0x3FFFF},  // CJK unified ideographs extensions B and beyond, compatibility supplement
+    };
+    if (code < 0x100) {
+        switch (code) {
+        case U'¢': case U'£': case U'¥': case U'§': case U'¨': case U'¬':
+        case U'°': case U'±': case U'´': case U'¶': case U'×': case U'÷':
+            return true;
+        default:
+            return false;
+        }
+    }
+    for (const Range& range : kRanges)
+        if (code >= range.first && code <= range.last)
+            return true;
+    return false;
+}
+
+bool IsJapaneseText(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit < 0x80)
+            continue;
+        char32_t code = unit;
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            code = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (!IsJapaneseCharacter(code))  // a lone surrogate is not
+            return false;
+    }
+    return true;
 }
 
 }  // namespace kotoba

@@ -15,6 +15,9 @@
 #include "ui/game_timer.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
+#include "ui/notebook_keeper.h"
+#include "ui/notebook_window.h"
+#include "qt_test_arguments.h"
 #include "window_fixture.h"
 
 namespace {
@@ -175,6 +178,7 @@ private slots:
         QTest::newRow("only undecodable bytes") << 4 << 0;
         QTest::newRow("a folder") << 5 << 0;
         QTest::newRow("UTF-8 with a Latin-1 line and an emoji") << 6 << 7;
+        QTest::newRow("code page 932 grown on Linux") << 7 << 3;
     }
 
     void ownQuestionFiles()
@@ -219,6 +223,10 @@ private slots:
                 dir.write("mondai.txt", "いそがばまわれ\nはなよりだんご\nたまにきず\ncaf\xE9\nすめばみやこ\n"
                                         "えがお😀です\nぬかにくぎ\nうどのたいぼく\nえにかいたもち\n");
                 break;
+            case 7:
+                // ﾄｳﾌｳﾏｲ in code page 932 (valid UTF-8 too), then a line appended by echo.
+                dir.write("mondai.txt", Cp932("あいう") + "\r\n\xC4\xB3\xCC\xB3\xCF\xB2\r\nたなからぼたもち\n");
+                break;
             }
         };
         const auto started = std::chrono::steady_clock::now();
@@ -229,6 +237,10 @@ private slots:
         if (ownCount >= 0)
             QCOMPARE(w.form->State.OwnCount, ownCount);
         QCOMPARE(w.form->State.TotalCount, 150 + w.form->State.OwnCount);
+        if (kind == 7) {
+            const std::vector<std::u16string> own(w.form->State.Bank.begin() + 151, w.form->State.Bank.end());
+            QCOMPARE(own, (std::vector<std::u16string>{u"あいう", u"ﾄｳﾌｳﾏｲ", u"たなからぼたもち"}));
+        }
         const auto before = Snapshot(w.dir, {"mondai.txt"});
         PlayAShortGame(w);
         QVERIFY(w.errors.isEmpty());
@@ -295,15 +307,73 @@ private slots:
         QCOMPARE(w.errors.size(), 1);  // no music there
         form.BitBtnStart->click();
         form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
+        // The notebook's record, saved at the end of the question.
+        form.Notebook().WaitUntilSaved();
+        QTRY_COMPARE(w.errors.size(), 2);
+        QVERIFY(w.errors[1].contains(QStringLiteral("/proc/kotowaza.txt")));
         form.C1->action()->trigger();
-        QCOMPARE(w.errors.size(), 2);
-        QVERIFY(w.errors[1].contains(QStringLiteral("/proc/mondai.txt")));
+        QCOMPARE(w.errors.size(), 3);
+        QVERIFY(w.errors[2].contains(QStringLiteral("/proc/mondai.txt")));
         QVERIFY(w.desktop.isEmpty());
         QVERIFY(!form.close());
-        QCOMPARE(w.errors.size(), 3);
-        QVERIFY(w.errors[2].contains(QStringLiteral("/proc/record.dat")));
+        QCOMPARE(w.errors.size(), 4);
+        QVERIFY(w.errors[3].contains(QStringLiteral("/proc/record.dat")));
         w.answers.push_back(Dialogs::Answer::No);
         QVERIFY(form.close());
+    }
+
+    // The notebook's files: its record, read and written back whatever it
+    // holds, and the meanings, which only fill the notebook's columns.
+    void notebookFiles_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("meanings");
+        QTest::addColumn<int>("listed");  // besides the two proverbs of the short game
+        const QByteArray meanings = "あいう\t亜\tmeaning\tEDICT\n";
+        std::string manyLines;
+        for (int i = 0; i < 100000; ++i)
+            manyLines += "もんだい" + std::to_string(i) + "\t1\t2\t2026-12-01\n";
+        QTest::newRow("record of binary noise (1 MB)") << QByteArray::fromStdString(Noise(1 << 20, 7)) << meanings << 0;
+        QTest::newRow("record of 100 000 proverbs") << QByteArray::fromStdString(manyLines) << meanings << 100000;
+        static const char kOddEnds[] = "\0\0\r\nあいう\t1\t2\t2026-12-01\r\nかきく\r\t1\t1\t2026-12-01\nさしす\t1\t1\t2026-12-0\0\n";
+        QTest::newRow("record with zero bytes, CR alone and CR LF")
+            << QByteArray(kOddEnds, sizeof kOddEnds - 1) << meanings << 1;
+        QTest::newRow("record that is one line of 2 MB without an end")
+            << QByteArray(2 << 20, 'x') << meanings << 0;
+        QTest::newRow("meanings of binary noise") << QByteArray("あいう\t1\t0\t2026-12-01\n")
+                                                  << QByteArray::fromStdString(Noise(1 << 20, 8)) << 1;
+        QTest::newRow("meanings with a line of 1 MB") << QByteArray("あいう\t1\t0\t2026-12-01\n")
+                                                      << QByteArray(1 << 20, '\t') + "\n" + meanings << 1;
+    }
+
+    void notebookFiles()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, meanings);
+        QFETCH(int, listed);
+        StartedWindow w([&](const TestDir& dir) {
+            dir.write("kotowaza.txt", record.toStdString());
+            dir.write("data/meanings.txt", meanings.toStdString());
+        });
+        TForm1& form = *w.form;
+        for (int tick = 0; tick < 5; ++tick)
+            form.Timer1Timer();
+        form.BitBtnStart->click();
+        form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
+        form.BitBtnStart->click();
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        form.NotebookItem->action()->trigger();
+        QVERIFY(form.Notebook().window()->isVisible());
+        QCOMPARE(form.Notebook().record().Records().size(), std::size_t(listed + 2));
+        form.Notebook().WaitUntilSaved();
+        QCoreApplication::processEvents();
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+        // Everything the record held is still there, in front of the new lines.
+        const std::string after = w.dir.read("kotowaza.txt");
+        QVERIFY(after.size() > static_cast<std::size_t>(record.size()));
+        QVERIFY(after.compare(0, static_cast<std::size_t>(record.size()), record.toStdString()) == 0);
+        QCOMPARE(w.dir.read("data/meanings.txt"), meanings.toStdString());
     }
 
 private:
@@ -319,7 +389,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     SetUpApplication(app);
     BadInputsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, WithoutCrashHandler(QCoreApplication::arguments()));
 }
 
 #include "bad_inputs_test.moc"

@@ -633,7 +633,8 @@ private slots:
                 source = xml.readElementText();
             else if (xml.name() == QLatin1String("translation")) {
                 const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QString translation = xml.readElementText();
+                // A text that counts has its forms (one, many) inside.
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 QTest::newRow(qPrintable(context + QLatin1Char(' ') + source)) << source << translation << finished;
             }
         }

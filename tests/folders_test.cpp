@@ -12,6 +12,7 @@
 #include "as_player.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
+#include "ui/notebook_keeper.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -115,15 +116,22 @@ private slots:
         QCOMPARE(S(form.State.AppDir), S(player));
         QCOMPARE(S(form.State.DataDir), S(tree.data("")));
 
-        PlayOneQuestion(form);
-        QCOMPARE(w.sound, (QStringList{"file " + S(tree.data("data/tema.mid")), "open", "play",
-                                       "cue " + S(tree.data("data/Doorchm2.wav"))}));
+        RunTitle(form);
         form.Help1->action()->trigger();
         QCOMPARE(w.desktop, QStringList{"help " + S(tree.data("コトバマゼッチャ.hlp")) + " at 1"});
         // Reading found nothing and made nothing.
         QVERIFY(!fs::exists(home.file("xdg")));
 
-        // 最初から, saving the game: the folder is made for record.dat.
+        // The end of the first question saves the notebook: the folder is
+        // made for kotowaza.txt.
+        form.BitBtnStart->click();
+        Answer(form);
+        QCOMPARE(w.sound, (QStringList{"file " + S(tree.data("data/tema.mid")), "open", "play",
+                                       "cue " + S(tree.data("data/Doorchm2.wav"))}));
+        form.Notebook().WaitUntilSaved();
+        QVERIFY(kotoba::FileExists(player + "kotowaza.txt"));
+
+        // 最初から, saving the game: record.dat goes there too.
         form.N10->action()->trigger();
         QCOMPARE(form.State.QuestionNo, 0);
         QCOMPARE(SavedIn(player + "record.dat").Completed, 1);
@@ -199,14 +207,12 @@ private slots:
         StartedWindow w({}, {Dialogs::Answer::Yes, Dialogs::Answer::Yes}, false, tree.executable());
         TForm1& form = *w.form;
         PlayOneQuestion(form);
-        QVERIFY(w.errors.isEmpty());
-
-        // The first save stops at the folder, like any save that fails: the
-        // game is still there.
-        form.N10->action()->trigger();
-        QCOMPARE(w.errors.size(), 1);
+        // The first save needs the folder: the notebook's, at the end of the
+        // first question, which tells the player once and plays on.
+        QTRY_COMPARE(w.errors.size(), 1);
         QVERIFY2(w.errors[0].contains('"' + player + '"'), qPrintable(w.errors[0]));
         QCOMPARE(form.State.QuestionNo, 1);
+        QVERIFY(form.BitBtnStart->isEnabled());
 
         // The player knows now: the next save goes on without the file.
         form.N10->action()->trigger();

@@ -27,6 +27,7 @@
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
 #include "ui/picture_box.h"
+#include "qt_test_arguments.h"
 #include "window_fixture.h"
 
 namespace {
@@ -395,10 +396,10 @@ int main(int argc, char* argv[])
         MovingBetweenScreensTest test;
         QStringList rest = args;
         rest.removeAt(1);
-        return QTest::qExec(&test, rest);
+        return QTest::qExec(&test, WithoutCrashHandler(rest));
     }
     SharpAtTwiceTheDensityTest test;
-    return QTest::qExec(&test, args);
+    return QTest::qExec(&test, WithoutCrashHandler(args));
 }
 
 #include "hidpi_test.moc"

@@ -23,6 +23,7 @@
 
 #include "ui/app_setup.h"
 #include "ui/input_method_switch.h"
+#include "qt_test_arguments.h"
 #include "window_fixture.h"
 
 namespace {
@@ -331,7 +332,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     SetUpApplication(app);
     InputMethodBusTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, WithoutCrashHandler(QCoreApplication::arguments()));
 }
 
 #include "input_method_bus_test.moc"

@@ -574,12 +574,13 @@ private slots:
         const QString text = help.browser()->toPlainText();
         for (const char* topic : {"遊び方", "得点", "ブロックとレベル", "mondai.txt", "前回の続きから", "BGM", "ローマ字",
                                   "fcitx5-mozc", "ActiveByDefault=True", "~/.local/share/kotobamazeccha/",
-                                  "$XDG_DATA_HOME/kotobamazeccha/", "/usr/share/games/kotobamazeccha/"})
+                                  "$XDG_DATA_HOME/kotobamazeccha/", "/usr/share/games/kotobamazeccha/", "ことわざ帳",
+                                  "kotowaza.txt", "苦手を自作問題に入れる", "EDICT", "CC BY-SA 3.0"})
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
         // Each numbered section is there, and opening at it brings it to the top.
         QScrollBar* scroll = help.browser()->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
-        for (int context : {6, 1, 7, 4, 8}) {
+        for (int context : {6, 1, 7, 4, 9, 8}) {
             help.ShowFile(QStringLiteral(HELP_FILE), context);
             const int top = AnchorTop(*help.browser(), QStringLiteral("context-%1").arg(context));
             QVERIFY2(top >= 0, qPrintable(QStringLiteral("context-%1").arg(context)));

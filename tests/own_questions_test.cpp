@@ -4,6 +4,7 @@
 
 #include "core/own_questions.h"
 #include "core/question_bank.h"
+#include "core/text_decoding.h"
 #include "test_dir.h"
 
 namespace kotoba {
@@ -102,35 +103,94 @@ TEST(OwnQuestionFile, ReadsWindowsAndLinuxText)
         EXPECT_EQ(OwnQuestionsFromFile(c.bytes), c.questions) << c.what;
 }
 
-TEST(OwnQuestionFile, ReadsAMixedFileInTheEncodingMostOfItsLinesAreIn)
+TEST(OwnQuestionFile, ReadsEachLineInTheEncodingInWhichItIsJapanese)
 {
     struct Case {
         const char* what;
         std::string bytes;
         std::vector<std::u16string> questions;
     };
-    const std::string aiuSjis = "\x82\xA0\x82\xA2\x82\xA4";            // あいう
+    const std::string aiuSjis = "\x82\xA0\x82\xA2\x82\xA4";                     // あいう
     const std::string hahifuheho = "\x82\xCD\x82\xD0\x82\xD3\x82\xD6\x82\xD9";  // はひふへほ
+    const std::string toufumai = "\xC4\xB3\xCC\xB3\xCF\xB2";  // ﾄｳﾌｳﾏｲ, and ĳ̳ϲ in UTF-8
+    const std::string tottotto = "\xC4\xAF\xC4\xAF\xC4\xAF";  // ﾄｯﾄｯﾄｯ, and įįį in UTF-8
+    const std::string greek = "\xCE\xB1\xCE\xB2\xCE\xB3";     // αβγ, and ﾎｱﾎｲﾎｳ in code page 932
+    // Five lines of code page 932, to outnumber lines the UTF-8 rule could miss.
+    const std::string cp932Lines = aiuSjis + "\r\n" + hahifuheho + "\r\n" + aiuSjis + "\r\n" + hahifuheho + "\r\n" + aiuSjis + "\r\n";
     std::string longSjis;  // 31 あ, more than any question
     for (int i = 0; i < 31; ++i)
         longSjis += "\x82\xA0";
+    std::string longUtf8;  // 21 あ
+    for (int i = 0; i < 21; ++i)
+        longUtf8 += "あ";
     const Case cases[] = {
+        // UTF-8 Japanese wherever it stands.
+        {"a UTF-8 line appended to a code page 932 file", aiuSjis + "\r\n" + hahifuheho + "\r\nたなからぼたもち\n",
+         {u"あいう", u"はひふへほ", u"たなからぼたもち"}},
+        {"one line of each", "ことわざ\r\n" + aiuSjis + "\r\n", {u"ことわざ", u"あいう"}},
+        {"the signs of Japanese text keep a UTF-8 line UTF-8",
+         cp932Lines + "○×クイズ①\n～〜、\u3000。\n㈱℃※★♪\n°±×÷¥\n",
+         {u"あいう", u"はひふへほ", u"あいう", u"はひふへほ", u"あいう", u"○×クイズ①", u"～〜、\u3000。", u"㈱℃※★♪", u"°±×÷¥"}},
+        {"a UTF-8 line with an emoji in a code page 932 file is skipped, not garbled",
+         aiuSjis + "\r\nねこ😀です\n" + hahifuheho + "\r\n", {u"あいう", u"はひふへほ"}},
+        {"a code page 932 line in a UTF-8 file", "いそがばまわれ\nはなよりだんご\n" + aiuSjis + "\r\n",
+         {u"いそがばまわれ", u"はなよりだんご", u"あいう"}},
+        // Lines valid in both encodings, Japanese only in code page 932.
+        {"a lone line of half-width katakana that is also valid UTF-8", toufumai + "\r\n", {u"ﾄｳﾌｳﾏｲ"}},
+        {"half-width katakana valid in UTF-8 beside ASCII lines", "abc\r\n" + toufumai + "\r\nxyz\r\n",
+         {u"abc", u"ﾄｳﾌｳﾏｲ", u"xyz"}},
+        {"code page 932 with a line that is also valid UTF-8",
+         aiuSjis + "\r\n" + tottotto + "\r\n" + hahifuheho + "\r\n", {u"あいう", u"ﾄｯﾄｯﾄｯ", u"はひふへほ"}},
+        {"accented letters in a UTF-8 file", "いそがばまわれ\ncafé au lait\nrésumé\n",
+         {u"いそがばまわれ", u"café au lait", u"résumé"}},
+        {"Greek letters in a UTF-8 file", "いそがばまわれ\n" + greek + "\n", {u"いそがばまわれ", u"αβγ"}},
+        {"accented letters alone stay UTF-8: half-width katakana beside a Latin letter are no word",
+         "café\nnaïve\n", {u"café", u"naïve"}},
+        {"Greek letters alone read as the half-width katakana their bytes also are", greek + "\n", {u"ﾎｱﾎｲﾎｳ"}},
+        {"a byte-order mark makes its line UTF-8", "\xEF\xBB\xBF" + greek + "\n", {u"αβγ"}},
+        {"a line too long for a question still counts", longUtf8 + "\n" + greek + "\n", {u"αβγ"}},
+        {"and so does one in code page 932", longSjis + "\r\n" + tottotto + "\r\nいそがばまわれ\n" + greek + "\n",
+         {u"ﾄｯﾄｯﾄｯ", u"いそがばまわれ", u"ﾎｱﾎｲﾎｳ"}},
+        // Lines that are Japanese in neither encoding.
         {"a stray Latin-1 line in UTF-8 is skipped",
          "いそがばまわれ\nはなよりだんご\nたまにきず\ncaf\xE9\nすめばみやこ\nぬかにくぎ\nうどのたいぼく\nえにかいたもち\n",
          {u"いそがばまわれ", u"はなよりだんご", u"たまにきず", u"すめばみやこ", u"ぬかにくぎ", u"うどのたいぼく",
           u"えにかいたもち"}},
-        {"a stray UTF-8 line in code page 932 is skipped", aiuSjis + "\r\nかきく\r\n" + hahifuheho + "\r\n",
-         {u"あいう", u"はひふへほ"}},
-        // ﾄｯﾄｯﾄｯ is also įįį in UTF-8
-        {"code page 932 with a line that is also valid UTF-8",
-         aiuSjis + "\r\n\xC4\xAF\xC4\xAF\xC4\xAF\r\n" + hahifuheho + "\r\n", {u"あいう", u"ﾄｯﾄｯﾄｯ", u"はひふへほ"}},
-        // ことわざ in UTF-8 is valid, garbled, code page 932 too
-        {"a tie goes to UTF-8", "ことわざ\r\n" + aiuSjis + "\r\n", {u"ことわざ"}},
         {"lines of neither encoding do not count", "caf\xE9\n\xE0 la carte\nかきく\n", {u"かきく"}},
-        {"lines too long for a question count", longSjis + "\r\nかきく\r\n" + aiuSjis + "\r\n", {u"あいう"}},
+        // F040 is the first user-defined character, U+E000.
+        {"a user-defined character follows a code page 932 majority",
+         aiuSjis + "\r\n\xF0\x40" + aiuSjis + "\r\n", {u"あいう", u"\uE000あいう"}},
+        {"and is skipped in a UTF-8 one", "いそがばまわれ\nかきく\n\xF0\x40" + aiuSjis + "\r\n" + aiuSjis + "\r\n",
+         {u"いそがばまわれ", u"かきく", u"あいう"}},
+        {"a tie goes to UTF-8", "かきく\n\xF0\x40" + aiuSjis + "\r\n" + aiuSjis + "\r\ncaf\xC3\xA9 \xD0\x96\n",
+         {u"かきく", u"あいう", u"café Ж"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OwnQuestionsFromFile(c.bytes), c.questions) << c.what;
+}
+
+TEST(JapaneseText, TheCharactersJapaneseTextIsWrittenWith)
+{
+    struct Case {
+        char32_t code;
+        bool japanese;
+    };
+    const Case cases[] = {
+        {U'あ', true}, {U'ゟ', true}, {U'ア', true}, {U'ー', true}, {U'・', true}, {U'ㇰ', true}, {U'ｱ', true},
+        {U'｡', true}, {U'ﾟ', true}, {U'漢', true}, {U'㐀', true}, {U'鿿', true}, {U'𠮷', true}, {U'𛀁', true},
+        {U'々', true}, {U'〇', true}, {U'\u3000', true}, {U'〜', true}, {U'～', true}, {U'！', true}, {U'Ａ', true},
+        {U'￥', true}, {U'①', true}, {U'○', true}, {U'×', true}, {U'÷', true}, {U'°', true}, {U'★', true},
+        {U'♪', true}, {U'※', true}, {U'…', true}, {U'―', true}, {U'℃', true}, {U'Ⅻ', true}, {U'→', true},
+        {U'㈱', true}, {U'㍉', true}, {U'😀', true}, {U'﨑', true}, {U'︵', true},
+        {U'é', false}, {U'ĳ', false}, {U'\u0333', false}, {U'ϲ', false}, {U'α', false}, {U'Ж', false},
+        {U'한', false}, {U'ㄱ', false}, {U'ㄅ', false}, {U'\uE000', false}, {U'\u00A0', false}, {U'\u200B', false},
+        {U'\u2028', false}, {U'\uFEFF', false}, {U'\u0080', false}, {U'\uFFFD', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsJapaneseCharacter(c.code), c.japanese) << std::hex << static_cast<unsigned>(c.code);
+    EXPECT_TRUE(IsJapaneseText(u"abc あ𠮷 ①"));
+    EXPECT_FALSE(IsJapaneseText(u"あ\xD842"));  // a lone surrogate
+    EXPECT_FALSE(IsJapaneseText(u"café"));
 }
 
 class OwnQuestionBank : public ::testing::Test {

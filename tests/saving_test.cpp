@@ -1,11 +1,14 @@
-// Saving record.dat and data/record.txt with the player's own permissions:
-// what the player has locked stays locked, modes and owners stay, links
-// stay links.
+// Saving record.dat, data/record.txt and the notebook's kotowaza.txt with
+// the player's own permissions: what the player has locked stays locked,
+// modes and owners stay, links stay links, and a full disk loses nothing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,7 +18,9 @@
 #include <vector>
 
 #include "as_player.h"
+#include "core/background_file_writer.h"
 #include "core/errors.h"
+#include "core/proverb_notebook.h"
 #include "core/saved_game.h"
 #include "media/music_path_file.h"
 #include "test_dir.h"
@@ -49,7 +54,27 @@ const Writer& MusicPathWriter()
     return writer;
 }
 
-const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter()};
+// The notebook is saved on the writer's thread, as the game saves it.
+const Writer& NotebookWriter()
+{
+    static const Writer writer{"kotowaza.txt",
+                               [](const std::string& path) {
+                                   ProverbNotebook notebook = ProverbNotebook::Parse("");
+                                   notebook.Count("たまにきず", false, "2026-12-15");
+                                   std::exception_ptr error;
+                                   {
+                                       BackgroundFileWriter saver(
+                                           [&](const std::string&, std::exception_ptr failure) { error = failure; });
+                                       saver.Write(path, notebook.Serialize());
+                                   }
+                                   if (error)
+                                       std::rethrow_exception(error);
+                               },
+                               "たまにきず\t0\t1\t2026-12-15\n"};
+    return writer;
+}
+
+const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter(), &NotebookWriter()};
 
 // A game folder with its data folder, both the player's.
 struct GameFolder {
@@ -172,25 +197,29 @@ TEST(SavingAsThePlayer, WritesThroughLinksAndKeepsThem)
     struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::string>> links;  // the file's own link first
-        std::string target;
-        mode_t targetMode;  // 0: no such file before the save
-        bool lockedFolder;  // the target's folder may not be written
+        std::string target;  // empty: the file itself
+        mode_t targetMode;   // 0: no such file before the save
+        bool lockedFolder;   // the target's folder may not be written
         bool saves;
         mode_t modeAfter;
+        std::string secondName;  // a hard link to the target, when not empty
     };
     const Case cases[] = {
-        {"a relative link", {{"", "saves/real"}}, "saves/real", 0640, false, true, 0640},
-        {"an absolute link", {{"", "/"}}, "saves/real", 0600, false, true, 0600},
+        {"a relative link", {{"", "saves/real"}}, "saves/real", 0640, false, true, 0640, ""},
+        {"an absolute link", {{"", "/"}}, "saves/real", 0600, false, true, 0600, ""},
         {"a chain whose second link is relative to its own folder",
          {{"", "saves/next"}, {"saves/next", "../other/real"}},
          "other/real",
          0644,
          false,
          true,
-         0644},
-        {"a link to a file not made yet", {{"", "saves/real"}}, "saves/real", 0, false, true, 0644},
-        {"a link into a folder that may not be written", {{"", "saves/real"}}, "saves/real", 0660, true, true, 0660},
-        {"a link to a read-only file", {{"", "saves/real"}}, "saves/real", 0444, false, false, 0444},
+         0644,
+         ""},
+        {"a link to a file not made yet", {{"", "saves/real"}}, "saves/real", 0, false, true, 0644, ""},
+        {"a link into a folder that may not be written", {{"", "saves/real"}}, "saves/real", 0660, true, true, 0660, ""},
+        {"a link to a read-only file", {{"", "saves/real"}}, "saves/real", 0444, false, false, 0444, ""},
+        {"a file with a second name", {}, "", 0640, false, true, 0640, "other/second"},
+        {"a link to a file with a second name", {{"", "saves/real"}}, "saves/real", 0600, false, true, 0600, "second"},
     };
     for (const Writer* writer : kWriters) {
         for (const Case& c : cases) {
@@ -198,11 +227,14 @@ TEST(SavingAsThePlayer, WritesThroughLinksAndKeepsThem)
             GameFolder game;
             const std::string base = ParentOf(writer->file);
             const std::string path = game.dir.file(writer->file);
-            const std::string target = game.dir.file(base + c.target);
+            const std::string targetName = c.target.empty() ? std::string(writer->file) : base + c.target;
+            const std::string target = game.dir.file(targetName);
             game.PlantFolder(base + "saves");
             game.PlantFolder(base + "other");
             if (c.targetMode != 0)
-                game.PlantFile(base + c.target, c.targetMode);
+                game.PlantFile(targetName, c.targetMode);
+            if (!c.secondName.empty())
+                fs::create_hard_link(target, game.dir.file(base + c.secondName));
             std::vector<std::pair<std::string, std::string>> links;
             for (const auto& [from, to] : c.links) {
                 // "/" stands for the target's absolute path.
@@ -227,14 +259,69 @@ TEST(SavingAsThePlayer, WritesThroughLinksAndKeepsThem)
             }
             auto expectedListing = before;
             if (c.saves) {
-                EXPECT_EQ(game.dir.read(base + c.target), writer->bytes);
-                expectedListing.insert(base + c.target);
+                EXPECT_EQ(game.dir.read(targetName), writer->bytes);
+                expectedListing.insert(targetName);
             } else {
                 EXPECT_NE(outcome.error.find("\"" + path + "\""), std::string::npos) << outcome.error;
-                EXPECT_EQ(game.dir.read(base + c.target), kOldBytes);
+                EXPECT_EQ(game.dir.read(targetName), kOldBytes);
+            }
+            if (!c.secondName.empty()) {
+                // Still one file under both names.
+                EXPECT_EQ(game.dir.read(base + c.secondName), writer->bytes);
+                EXPECT_TRUE(fs::equivalent(target, game.dir.file(base + c.secondName)));
+                EXPECT_EQ(fs::hard_link_count(target), 2u);
             }
             EXPECT_EQ(ModeOf(target), Octal(c.modeAfter));
             EXPECT_EQ(game.Listing(), expectedListing);
+        }
+    }
+}
+
+TEST(SavingAsThePlayer, AFileThatCannotGrowKeepsItsOldBytes)
+{
+    // A limit on the size of the files the player may write stands in for a
+    // full disk: the new bytes do not fit, the old ones are all still there.
+    constexpr rlim_t kRoom = 10;
+    const std::string oldBytes = "old";
+    struct Case {
+        const char* what;
+        bool secondName;    // a hard link: written in place
+        bool lockedFolder;  // no temporary file beside it: written in place
+    };
+    const Case cases[] = {
+        {"a file replaced through a temporary one", false, false},
+        {"a file with a second name", true, false},
+        {"a file in a folder that may not be written", false, true},
+    };
+    for (const Writer* writer : kWriters) {
+        ASSERT_GT(writer->bytes.size(), kRoom);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer->file) + ": " + c.what);
+            GameFolder game;
+            const std::string path = game.dir.file(writer->file);
+            const std::string folder = game.dir.file(ParentOf(writer->file));
+            game.dir.write(writer->file, oldBytes);
+            GiveToPlayer(path);
+            if (c.secondName)
+                fs::create_hard_link(path, game.dir.file("second"));
+            if (c.lockedFolder)
+                ::chmod(folder.c_str(), 0555);
+            const auto before = game.Listing();
+
+            const PlayerOutcome outcome = RunAsPlayer(022, [&] {
+                ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+                const rlimit room{kRoom, kRoom};
+                if (::setrlimit(RLIMIT_FSIZE, &room) != 0)
+                    throw std::runtime_error("no file size limit");
+                writer->write(path);
+            });
+            ::chmod(folder.c_str(), 0755);
+
+            ASSERT_EQ(outcome.problem, "");
+            EXPECT_FALSE(outcome.done);
+            EXPECT_NE(outcome.error.find("\"" + path + "\""), std::string::npos) << outcome.error;
+            EXPECT_EQ(game.dir.read(writer->file), oldBytes);
+            EXPECT_EQ(game.Listing(), before);
         }
     }
 }
@@ -319,6 +406,97 @@ TEST(SavingAsThePlayer, ALoopOfLinksFailsNamingTheFile)
         }
         EXPECT_TRUE(fs::is_symlink(game.dir.file(writer->file)));
         EXPECT_EQ(game.Listing(), before);
+    }
+}
+
+TEST(SavingAsThePlayer, SaysWhyInJapanese)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const GameFolder&, const std::string& file)> plant;
+        std::string reason;  // the second line of the message
+    };
+    const Case cases[] = {
+        {"a read-only file", [](const GameFolder& game, const std::string& file) { game.PlantFile(file, 0444); },
+         "アクセスが拒否されました。"},
+        {"a folder in the file's place",
+         [](const GameFolder& game, const std::string& file) { game.PlantFolder(file); }, "フォルダです。"},
+        {"a loop of links",
+         [](const GameFolder& game, const std::string& file) {
+             game.Link(ParentOf(file) + "other", fs::path(file).filename().string());
+             game.Link(file, "other");
+         },
+         "シンボリックリンクがループしています。"},
+        {"a link to a name longer than the system allows",
+         [](const GameFolder& game, const std::string& file) { game.Link(file, std::string(300, 'x')); },
+         "ファイルの名前が長すぎます。"},
+        {"a link to a pipe nobody reads",
+         [](const GameFolder& game, const std::string& file) {
+             ASSERT_EQ(::mkfifo(game.dir.file("pipe").c_str(), 0600), 0);
+             GiveToPlayer(game.dir.file("pipe"));
+             game.Link(file, game.dir.file("pipe"));
+         },
+         "ファイルの先のパイプや装置が使えない状態です。"},
+        {"a link into a folder that is not there",
+         [](const GameFolder& game, const std::string& file) { game.Link(file, "nowhere/real"); },
+         "ファイルまたはフォルダが見つかりません。"},
+    };
+    for (const Writer* writer : kWriters) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(writer->file) + ": " + c.what);
+            GameFolder game;
+            c.plant(game, writer->file);
+            const PlayerOutcome outcome = RunAsPlayer(022, [&] { writer->write(game.dir.file(writer->file)); });
+            ASSERT_EQ(outcome.problem, "");
+            ASSERT_FALSE(outcome.done);
+            const auto lineEnd = outcome.error.find('\n');
+            ASSERT_NE(lineEnd, std::string::npos) << outcome.error;
+            EXPECT_NE(outcome.error.find("\"" + game.dir.file(writer->file) + "\""), std::string::npos) << outcome.error;
+            EXPECT_EQ(outcome.error.substr(lineEnd + 1), c.reason);
+        }
+    }
+}
+
+TEST(SavingAsThePlayer, AFullDiskLosesNothing)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root can mount the small file system that fills up";
+    for (const Writer* writer : kWriters) {
+        SCOPED_TRACE(writer->file);
+        TestDir dir;
+        if (::mount("tmpfs", dir.dir().c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        struct Unmount {
+            std::string at;
+            ~Unmount() { ::umount(at.c_str()); }
+        } unmount{dir.dir()};
+        const std::string path = dir.file(writer->file);
+        dir.write(writer->file, kOldBytes);
+        // Fill what is left, to the last byte.
+        const int filler = ::open(dir.file("filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(filler, 0);
+        const std::string block(4096, 'x');
+        while (::write(filler, block.data(), block.size()) > 0) {
+        }
+        while (::write(filler, "x", 1) > 0) {
+        }
+        ::close(filler);
+        std::set<std::string> before;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.dir()))
+            before.insert(entry.path().string());
+
+        try {
+            writer->write(path);
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const GameError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + path + "\""), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("ディスクに空きがありません。"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(dir.read(writer->file), kOldBytes);
+        std::set<std::string> after;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.dir()))
+            after.insert(entry.path().string());
+        EXPECT_EQ(after, before);
     }
 }
 

@@ -303,6 +303,8 @@ private slots:
             << QRect(200, 100, 419, 440) << QSize(564, 900) << small << QRect(460, 0, 564, 740);
         QTest::newRow("second screen to the right") << QRect(1920, 0, 419, 440) << QSize(564, 650)
                                                     << QRect(1920, 0, 1024, 740) << QRect(2347, 0, 564, 650);
+        QTest::newRow("beside, moved up where the screen ends")
+            << QRect(605, 332, 419, 436) << QSize(562, 645) << QRect(0, 0, 1024, 768) << QRect(35, 123, 562, 645);
     }
 
     void helpWindowPlace()
@@ -313,6 +315,75 @@ private slots:
         QFETCH(QRect, placed);
         QCOMPARE(FrameBeside(owner, help, screen), placed);
         QVERIFY(screen.contains(placed));
+    }
+
+    // The frames openbox gives at 1024 x 768: the fixed-size game window a
+    // 1-pixel border below, the resizable help window 5 pixels.
+    void helpWindowPlaceByItsOwnFrame_data()
+    {
+        QTest::addColumn<QRect>("owner");  // the game window's frame
+        QTest::addColumn<QSize>("help");
+        QTest::addColumn<QMargins>("frame");  // the help window's decorations
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("placed");  // the help window inside its decorations
+        const QRect openbox(0, 0, 1024, 768);
+        const QMargins helpFrame(1, 20, 1, 5);
+        QTest::newRow("game centred: the deeper bottom border stays on the screen")
+            << QRect(302, 156, 419, 436) << QSize(560, 620) << helpFrame << openbox << QRect(463, 143, 560, 620);
+        QTest::newRow("game at the top left") << QRect(0, 0, 419, 436) << QSize(560, 620) << helpFrame << openbox
+                                              << QRect(428, 20, 560, 620);
+        QTest::newRow("game at the bottom right: left of it, moved up")
+            << QRect(605, 332, 419, 436) << QSize(560, 620) << helpFrame << openbox << QRect(36, 143, 560, 620);
+        QTest::newRow("wide borders on a second screen")
+            << QRect(1920, 0, 419, 440) << QSize(564, 650) << QMargins(4, 24, 4, 4) << QRect(1920, 0, 1024, 740)
+            << QRect(2351, 24, 564, 650);
+        QTest::newRow("taller than the screen with its frame: shrunk inside")
+            << QRect(200, 100, 419, 440) << QSize(564, 900) << helpFrame << QRect(0, 0, 1024, 740)
+            << QRect(459, 20, 564, 715);
+    }
+
+    void helpWindowPlaceByItsOwnFrame()
+    {
+        QFETCH(QRect, owner);
+        QFETCH(QSize, help);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, placed);
+        QCOMPARE(GeometryBeside(owner, help, frame, screen), placed);
+        QVERIFY(screen.contains(placed.marginsAdded(frame)));
+    }
+
+    // A side window placed by decorations of its own, unlike the game
+    // window's (which have none here): its frame is on the screen and beside
+    // the game window, the window keeps its size.
+    void sideWindowPlacedByMeasuredDecorations_data()
+    {
+        QTest::addColumn<QMargins>("frame");
+        QTest::newRow("none") << QMargins();
+        QTest::newRow("openbox's for a resizable window") << QMargins(1, 20, 1, 5);
+        QTest::newRow("wide borders and a title bar") << QMargins(4, 24, 4, 4);
+    }
+
+    void sideWindowPlacedByMeasuredDecorations()
+    {
+        QFETCH(QMargins, frame);
+        QWidget owner;
+        owner.resize(200, 280);
+        const QRect available = owner.screen()->availableGeometry();
+        owner.move(available.left() + 50, available.bottom() + 1 - 300);  // low on the screen
+        owner.show();
+        QWidget side;
+        side.resize(300, 400);
+        PlaceBeside(&owner, &side, frame);
+        QCOMPARE(side.size(), QSize(300, 400));
+        // A window's position is that of its frame.
+        const QRect sideFrame(side.pos(), side.size().grownBy(frame));
+        QVERIFY2(available.contains(sideFrame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(sideFrame.x())
+                                                               .arg(sideFrame.y())
+                                                               .arg(sideFrame.width())
+                                                               .arg(sideFrame.height())));
+        QVERIFY(!sideFrame.intersects(owner.frameGeometry()));
     }
 };
 

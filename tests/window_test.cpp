@@ -265,6 +265,7 @@ private slots:
         };
         row("N9", "ゲーム(&G)", "", false, false);
         row("N10", "最初から(&S)", "N9", true, false);
+        row("NotebookItem", "ことわざ帳(&K)", "N9", true, false);
         row("Exit1", "終了(&E)", "N9", true, false);
         row("N6", "レベル(&L)", "", false, false);
         row("H1", "高(&D)", "N6", true, false);
@@ -317,6 +318,15 @@ private slots:
         for (QAction* action : w.form->menuBar()->actions())
             bar << action->text();
         QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "自作問題(&J)", "BGM(&B)", "ヘルプ(&H)"}));
+    }
+
+    void gameMenuOrder()
+    {
+        StartedWindow w;
+        QStringList items;
+        for (QAction* action : w.form->N9->menu()->actions())
+            items << action->text();
+        QCOMPARE(items, (QStringList{"最初から(&S)", "ことわざ帳(&K)", "終了(&E)"}));
     }
 
     void stateAfterStartUp()

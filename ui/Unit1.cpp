@@ -40,6 +40,8 @@
 #include "ui/label.h"
 #include "ui/language.h"
 #include "ui/menu_item.h"
+#include "ui/notebook_keeper.h"
+#include "ui/notebook_window.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/romaji_line_edit.h"
@@ -156,6 +158,9 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     CreateComponents();
     SetTabOrder();
     ConnectMenu();
+    notebook_ = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
+        this, &State, [this] { return QuestionRunning(); },
+        [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }, [this] { N4Click(); }});
     // Every key reaches the window before the control that has the focus.
     qApp->installEventFilter(this);
     // The window keeps the size of its menu bar and client area.
@@ -224,6 +229,7 @@ void TForm1::ConnectMenu()
     for (MenuItem* top : {N9, N3, BGM1, Help2})
         bind(top, &TForm1::BGM1Click);
     bind(N10, &TForm1::N10Click);
+    bind(NotebookItem, &TForm1::NotebookItemClick);
     bind(Exit1, &TForm1::Exit1Click);
     bind(H1, &TForm1::H1Click);
     bind(M1, &TForm1::M1Click);
@@ -349,6 +355,7 @@ void TForm1::CreateMenu()
 
     N9 = new MenuItem(MainMenu1, QStringLiteral("N9"), tr("ゲーム(&G)"));
     N10 = new MenuItem(N9, QStringLiteral("N10"), tr("最初から(&S)"));
+    NotebookItem = new MenuItem(N9, QStringLiteral("NotebookItem"), tr("ことわざ帳(&K)"));
     Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), tr("終了(&E)"));
 
     N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), tr("レベル(&L)"));
@@ -626,6 +633,7 @@ void TForm1::TakePreparedSound(bool wait)
 void TForm1::TitleTick()
 {
     PrepareSound();
+    notebook_->PrepareRecord();
     TakePreparedSound(false);
     ShuffleAnswer();
     LblQ->setText(Q(State.Shuffled));
@@ -783,7 +791,20 @@ void TForm1::TimeOut()
     LblSeikai->setText(Q(State.Answer));
     LblSeikai->show();
     TrackBar1->setEnabled(true);
+    NoteInNotebook(false);
     EndQuestion();
+}
+
+// Before the block check, which may fail to save the game at a game clear:
+// the proverb is counted whatever comes after.
+void TForm1::NoteInNotebook(bool answeredRight)
+{
+    notebook_->QuestionEnded(State.Answer, answeredRight);
+}
+
+bool TForm1::QuestionRunning() const
+{
+    return !BitBtnStart->isEnabled() && !State.TitleRunning && !State.WaitingForEnter;
 }
 
 void TForm1::EndQuestion()
@@ -819,6 +840,7 @@ void TForm1::EditAnsChange()
     State.Score += State.Points;
     ShowTotalScore();
     PlayCue("data/Doorchm2.wav");
+    NoteInNotebook(true);
     EndQuestion();
 }
 
@@ -1058,6 +1080,11 @@ void TForm1::N10Click()
     if (GameInProgress() && !AskToSave())
         return;
     StartOver();
+}
+
+void TForm1::NotebookItemClick()
+{
+    notebook_->Open();
 }
 
 void TForm1::Exit1Click()

@@ -26,6 +26,7 @@ class GameTimer;
 class InputMethodAtFocus;
 class InputMethodSwitch;
 class MenuItem;
+class NotebookKeeper;
 class PictureBox;
 class QLineEdit;
 class QMenuBar;
@@ -90,6 +91,7 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     MenuItem* N9 = nullptr;
     MenuItem* N10 = nullptr;
+    MenuItem* NotebookItem = nullptr;  // ことわざ帳
     MenuItem* Exit1 = nullptr;
     MenuItem* N6 = nullptr;
     MenuItem* H1 = nullptr;
@@ -142,6 +144,7 @@ public:
     void BGM1Click();
     void BitBtnSaikaiClick();
     void N10Click();
+    void NotebookItemClick();
     void Exit1Click();
     void H1Click();
     void M1Click();
@@ -184,6 +187,9 @@ public:
     // Lets the window handle what is waiting: paints, keys, timer ticks.
     static void ProcessMessages();
 
+    // The player's record of the proverbs met and its window.
+    NotebookKeeper& Notebook() { return *notebook_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -206,6 +212,8 @@ private:
     void CelebrationTick();
     void QuestionTick();
     void TimeOut();
+    void NoteInNotebook(bool answeredRight);
+    bool QuestionRunning() const;
     void EndQuestion();
     void StartCelebration();
     bool Paused() const;
@@ -228,6 +236,7 @@ private:
     std::vector<std::filesystem::path> soundModuleFolders_;
     kotoba::OwnQuestionLoader ownQuestions_;
     InputMethodAtFocus* entryInputMethod_ = nullptr;
+    std::unique_ptr<NotebookKeeper> notebook_;
     bool shownOnce_ = false;
     // The player's folder of an installed game is made when first needed;
     // one that cannot be made is told once, and nothing is saved there.

@@ -50,22 +50,32 @@ QString Say(kotoba::GameText text, const QStringList& parts)
     return FilledIn(QCoreApplication::translate(text.context, text.source), parts);
 }
 
+namespace {
+
+// The system's words for an error number. They follow the system's locale;
+// an English game takes the system's own untranslated English.
+QString SystemWords(int error)
+{
+    if (GameLanguage() == kotoba::Language::English)
+        if (const char* english = strerrordesc_np(error))
+            return QString::fromUtf8(english);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
 QString Say(const kotoba::Phrase& phrase)
 {
     if (phrase.text.source) {
         QStringList parts;
+        if (phrase.systemError != 0)
+            parts << SystemWords(phrase.systemError);
         for (const std::string& part : phrase.parts)
             parts << QString::fromStdString(part);
         return Say(phrase.text, parts);
     }
-    if (phrase.systemError != 0) {
-        // The system's words follow the system's locale; an English game
-        // takes the system's own untranslated English.
-        if (GameLanguage() == kotoba::Language::English)
-            if (const char* english = strerrordesc_np(phrase.systemError))
-                return QString::fromUtf8(english);
-        return QString::fromLocal8Bit(std::strerror(phrase.systemError));
-    }
+    if (phrase.systemError != 0)
+        return SystemWords(phrase.systemError);
     return phrase.parts.empty() ? QString() : QString::fromStdString(phrase.parts.front());
 }
 
@@ -78,4 +88,13 @@ QString ErrorText(const std::exception& error)
     for (const kotoba::Phrase& line : gameError->lines())
         lines << Say(line);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString ErrorText(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return ErrorText(error);
+    }
 }

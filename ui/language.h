@@ -25,3 +25,5 @@ QString Say(const kotoba::Phrase& phrase);
 // What the error box says about a failure: a GameError in the game's
 // language, line by line; any other error in its own words.
 QString ErrorText(const std::exception& error);
+// The same for what was thrown elsewhere (another thread) and kept.
+QString ErrorText(std::exception_ptr failure);

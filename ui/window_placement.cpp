@@ -1,6 +1,10 @@
 #include "ui/window_placement.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -9,26 +13,121 @@ QRect FrameBeside(const QRect& owner, QSize frameSize, const QRect& available)
 {
     constexpr int kGap = 8;
     const QSize size = frameSize.boundedTo(available.size());
-    const QRect right(QPoint(owner.right() + 1 + kGap, owner.top()), size);
+    // Level with the game window's top, or as near as the screen allows.
+    const int top = std::clamp(owner.top(), available.top(), available.bottom() + 1 - size.height());
+    const QRect right(QPoint(owner.right() + 1 + kGap, top), size);
     if (available.contains(right))
         return right;
-    const QRect left(QPoint(owner.left() - kGap - size.width(), owner.top()), size);
+    const QRect left(QPoint(owner.left() - kGap - size.width(), top), size);
     if (available.contains(left))
         return left;
     QRect moved = right;
     moved.moveLeft(std::clamp(moved.left(), available.left(), available.right() + 1 - size.width()));
-    moved.moveTop(std::clamp(moved.top(), available.top(), available.bottom() + 1 - size.height()));
     return moved;
 }
 
-// The window is not shown yet, so its decorations are taken to be those of
-// the game window.
+QRect GeometryBeside(const QRect& owner, QSize size, const QMargins& frame, const QRect& available)
+{
+    const QSize decorations(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return FrameBeside(owner, size + decorations, available).marginsRemoved(frame);
+}
+
+// The window system's own account: a widget keeps the frame it last heard
+// of at its last move, and a window manager may frame a window without moving
+// it. A frame still being made (openbox starts it at 1 x 1 pixel) can read as
+// negative widths, which is no frame yet.
+QMargins FrameMargins(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
+
+QRect FrameGeometry(const QWidget* window)
+{
+    return window->geometry().marginsAdded(FrameMargins(window));
+}
+
+void PlaceBeside(QWidget* owner, QWidget* window, const QMargins& frame)
+{
+    const QRect available = owner->screen()->availableGeometry();
+    const QRect geometry = GeometryBeside(FrameGeometry(owner), window->size(), frame, available);
+    if (window->isVisible()) {
+        window->setGeometry(geometry);
+        return;
+    }
+    window->resize(geometry.size());
+    // A window not shown yet is moved by the top left corner of its frame.
+    window->move(geometry.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+namespace {
+
+// Watches a side window for the frame the window manager gives it once it
+// is shown, and places it again by that frame when the window was placed by
+// another one and now reaches off the available area. The window system
+// tells of a new frame in no one event a widget sees, so the watch looks a
+// few times a second, and only in the first seconds after the show: later
+// moves are the player's.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget* owner, QWidget* window, const QMargins& assumed)
+        : QObject(window), owner_(owner), window_(window), assumed_(assumed)
+    {
+        window->installEventFilter(this);
+        connect(&look_, &QTimer::timeout, this, &FrameWatch::Look);
+        if (window->isVisible())
+            StartLooking();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show && !look_.isActive())
+            StartLooking();
+        return false;
+    }
+
+private:
+    static constexpr int kLookMs = 50;
+    static constexpr int kLooks = 60;
+
+    void StartLooking()
+    {
+        looksLeft_ = kLooks;
+        look_.start(kLookMs);
+    }
+
+    void Look()
+    {
+        // A frame counts once it reads the same twice running.
+        const QMargins frame = FrameMargins(window_);
+        const bool settled = !frame.isNull() && frame == lastSeen_;
+        lastSeen_ = frame;
+        if (!settled && --looksLeft_ > 0)
+            return;
+        if (settled && frame != assumed_ && owner_ &&
+            !owner_->screen()->availableGeometry().contains(FrameGeometry(window_)))
+            PlaceBeside(owner_, window_, frame);
+        window_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> owner_;
+    QWidget* window_;
+    QMargins assumed_;
+    QTimer look_;
+    int looksLeft_ = 0;
+    QMargins lastSeen_;
+};
+
+}  // namespace
+
 void PlaceBeside(QWidget* owner, QWidget* window)
 {
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize decorations = ownerFrame.size() - owner->geometry().size();
-    const QRect available = owner->screen()->availableGeometry();
-    const QRect frame = FrameBeside(ownerFrame, window->size() + decorations, available);
-    window->resize(frame.size() - decorations);
-    window->move(frame.topLeft());
+    const QMargins assumed = FrameMargins(owner);
+    PlaceBeside(owner, window, assumed);
+    new FrameWatch(owner, window, assumed);
 }

@@ -171,6 +171,66 @@ All rights reserved.
         <source>音を鳴らす部品 %1 は読み込みません。</source>
         <translation>The sound module %1 is not loaded.</translation>
     </message>
+    <message>
+        <source>ディスクの使用量の上限を超えています。</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクがループしています。</source>
+        <translation>The symbolic links go round in a loop.</translation>
+    </message>
+    <message>
+        <source>ファイルの名前が長すぎます。</source>
+        <translation>The file name is too long.</translation>
+    </message>
+    <message>
+        <source>ファイルの先のパイプや装置が使えない状態です。</source>
+        <translation>The pipe or device behind the file cannot be used now.</translation>
+    </message>
+    <message>
+        <source>今は読み書きできません。しばらくしてからやり直してください。</source>
+        <translation>It cannot be read or written now. Try again in a while.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きでエラーが起きました。</source>
+        <translation>The disk failed while reading or writing.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムが使用中です。</source>
+        <translation>Another program is using it.</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます。</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>メモリが足りません。</source>
+        <translation>There is not enough memory.</translation>
+    </message>
+    <message>
+        <source>同じ名前のものがすでにあります。</source>
+        <translation>Something of the same name is already there.</translation>
+    </message>
+    <message>
+        <source>リンクの数が多すぎます。</source>
+        <translation>It has too many links.</translation>
+    </message>
+    <message>
+        <source>ネットワーク上のファイルが見つからなくなりました。</source>
+        <translation>The file on the network can no longer be found.</translation>
+    </message>
+    <message>
+        <source>この種類のファイルは扱えません。</source>
+        <translation>The game cannot use this kind of file.</translation>
+    </message>
+    <message>
+        <source>システムのエラーです (%1)。</source>
+        <translation>A system error (%1).</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>
@@ -217,6 +277,109 @@ All rights reserved.
     <message>
         <source>&lt;h2&gt;ヘルプを表示できません&lt;/h2&gt;&lt;p&gt;ヘルプファイル「%1」を開けません。&lt;/p&gt;</source>
         <translation>&lt;h2&gt;The help cannot be shown&lt;/h2&gt;&lt;p&gt;The help file “%1” cannot be opened.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookKeeper</name>
+    <message>
+        <source>意味のファイル %1 が見つからないため、漢字と意味は表示できません。</source>
+        <translation>The meanings file %1 is missing, so no kanji or meanings can be shown.</translation>
+    </message>
+    <message>
+        <source>苦手なことわざを自作問題に入れられませんでした。</source>
+        <translation>The weak proverbs could not be added to My Questions.</translation>
+    </message>
+    <message numerus="yes">
+        <source>苦手なことわざ %n 個を自作問題（mondai.txt）に入れました。</source>
+        <translation>
+            <numerusform>Added %n weak proverb to My Questions (mondai.txt). </numerusform>
+            <numerusform>Added %n weak proverbs to My Questions (mondai.txt). </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>苦手なことわざは、もう自作問題（mondai.txt）に入っています。</source>
+        <translation>The weak proverbs are in My Questions (mondai.txt) already. </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個は mondai.txt の文字コードで書けないため入れませんでした。</source>
+        <translation>
+            <numerusform>%n was left out: the encoding of mondai.txt cannot hold it. </numerusform>
+            <numerusform>%n were left out: the encoding of mondai.txt cannot hold them. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>次の新しいゲームから先に出題します（自作問題 → 優先的に使う）。</source>
+        <translation>The next new game asks them first (My Questions → Ask Them First).</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookModel</name>
+    <message>
+        <source>（この意味はゲームのために書いたもので、辞書 EDICT にはありません）</source>
+        <translation>(This meaning was written for the game; the EDICT dictionary lacks it.)</translation>
+    </message>
+    <message>
+        <source>＊</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>漢字</source>
+        <translation>Kanji</translation>
+    </message>
+    <message>
+        <source>意味（英語）</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>正解</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>不正解</source>
+        <translation>Missed</translation>
+    </message>
+    <message>
+        <source>最終出題日</source>
+        <translation>Last Met</translation>
+    </message>
+</context>
+<context>
+    <name>NotebookWindow</name>
+    <message>
+        <source>ことわざ帳</source>
+        <translation>Proverb Notebook</translation>
+    </message>
+    <message>
+        <source>全部(&amp;Z)</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>苦手(&amp;N)</source>
+        <translation>&amp;Weak</translation>
+    </message>
+    <message>
+        <source>一度でも不正解になり、正解の回数が不正解の回数より多くないことわざ</source>
+        <translation>Proverbs missed at least once and answered right no more often than missed</translation>
+    </message>
+    <message>
+        <source>出会ったことわざ</source>
+        <translation>Proverbs met</translation>
+    </message>
+    <message>
+        <source>苦手を自作問題に入れる</source>
+        <translation>Add Weak Ones to My Questions</translation>
+    </message>
+    <message>
+        <source>英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、CC BY-SA 3.0）によります。＊の付いた意味はこのゲームのために書いたものです。</source>
+        <translation>The English meanings come from the EDICT dictionary (Electronic Dictionary Research and Development Group, CC BY-SA 3.0). Meanings marked * were written for this game.</translation>
+    </message>
+    <message>
+        <source>ゲームのことわざ %1 個のうち、出会ったのは %2 個、一度でも正解したのは %3 個です。</source>
+        <translation>Of the game&apos;s %1 proverbs you have met %2 and answered %3 right at least once.</translation>
     </message>
 </context>
 <context>
@@ -353,6 +516,10 @@ A game saved before will be replaced.</translation>
         <translation>No program was found to open
 %1
 Open it in a text editor and write your own questions, one on each line.</translation>
+    </message>
+    <message>
+        <source>ことわざ帳(&amp;K)</source>
+        <translation>&amp;Proverb Notebook</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Makes the text of data/meanings.txt from the EDICT dictionary and the
+// game's own small files; run by a tool at build time.
+namespace kotoba {
+
+struct MeaningsBuild {
+    std::string text;                   // the whole file, with its header
+    std::vector<std::string> missing;   // readings found nowhere: the build must not go on
+    std::size_t undecodableLines = 0;   // dictionary lines that are not EUC-JP, passed over
+    // Readings whose preferred form the dictionary no longer has: the
+    // dictionary's own choice stands, and the list wants mending.
+    std::vector<std::string> preferredNotFound;
+};
+
+// `readings`: the built-in proverbs, in UTF-8, in the order of the file.
+// `eucJpDictionary`: the dictionary's bytes. `ownMeanings`: "reading TAB form
+// TAB meaning" lines for readings the dictionary lacks; they take the place
+// of the dictionary for those readings. `preferredForms`: "reading TAB form"
+// lines naming the usual written form where the dictionary lists several
+// and its marks cannot tell them apart. Both ignore blank lines and '#' comments.
+MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::string_view eucJpDictionary,
+                            std::string_view ownMeanings, std::string_view preferredForms);
+
+}  // namespace kotoba

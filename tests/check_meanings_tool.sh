@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The meanings tool stops the build when it cannot find every built-in
+# proverb: it names them, fails, and leaves no file behind.
+#   check_meanings_tool.sh MAKE_MEANINGS
+set -uo pipefail
+tool="$1"
+work="$(mktemp -d "${TMPDIR:-/tmp}/kotoba-meanings.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+: >"$work/empty"
+
+if "$tool" "$work/empty" "$work/empty" "$work/empty" "$work/meanings.txt" 2>"$work/err"; then
+  echo "FAIL: the tool succeeded with an empty dictionary"; exit 1
+fi
+grep -q 'neither .* has these proverbs: おににかなぼう さるもきからおちる' "$work/err" \
+  || { echo "FAIL: the message does not name the proverbs:"; cat "$work/err"; exit 1; }
+[ ! -e "$work/meanings.txt" ] || { echo "FAIL: a file was written"; exit 1; }
+
+if "$tool" "$work/no-dictionary" "$work/empty" "$work/empty" "$work/meanings.txt" 2>"$work/err"; then
+  echo "FAIL: the tool succeeded without a dictionary"; exit 1
+fi
+grep -q "$work/no-dictionary" "$work/err" || { echo "FAIL: the missing dictionary is not named:"; cat "$work/err"; exit 1; }
+echo "the tool fails as it should"

@@ -1,0 +1,513 @@
+// ことわざ帳: the proverbs met, counted at both ends of a question and kept in
+// kotowaza.txt; the window beside the game, which never takes the game's
+// focus or keys; and the practice of the 苦手 proverbs through mondai.txt.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "ui/game_timer.h"
+#include "ui/menu_item.h"
+#include "ui/notebook_keeper.h"
+#include "ui/notebook_model.h"
+#include "ui/notebook_window.h"
+#include "ui/window_placement.h"
+#include "window_fixture.h"
+#include "window_tests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kToday = "2026-12-15";
+
+// A few meanings in the shipped file's layout: two from the dictionary, one
+// of the game's own.
+const char kMeanings[] =
+    "# test meanings\n"
+    "せいてんのへきれき\t青天の霹靂\ta bolt out of the blue\tEDICT\n"
+    "さるもきからおちる\t猿も木から落ちる\teven monkeys fall from trees\tEDICT\n"
+    "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n";
+
+void WithMeanings(const TestDir& dir)
+{
+    dir.write("data/meanings.txt", kMeanings);
+}
+
+// The window after its title, its notebook counting on kToday.
+void Ready(StartedWindow& w)
+{
+    w.form->Notebook().SetToday([] { return std::string(kToday); });
+    RunTitle(*w.form);
+}
+
+// Plays one question of `reading`: answered right, or left to time out.
+void Play(TForm1& form, const char16_t* reading, bool right)
+{
+    form.BitBtnStart->click();
+    form.State.Answer = reading;
+    if (right) {
+        form.EditAns->setText(QString::fromStdU16String(reading));
+    } else {
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+    }
+    QCOMPARE(form.Timer1->enabled(), false);
+}
+
+// ゲーム > ことわざ帳, as the player chooses it.
+NotebookWindow* OpenNotebook(TForm1& form)
+{
+    emit form.N9->menu()->aboutToShow();
+    form.NotebookItem->action()->trigger();
+    return form.Notebook().window();
+}
+
+QStringList Row(NotebookWindow* notebook, int row)
+{
+    QStringList cells;
+    QAbstractItemModel* model = notebook->table()->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->data(model->index(row, column)).toString();
+    return cells;
+}
+
+QStringList Readings(NotebookWindow* notebook)
+{
+    QStringList readings;
+    for (int row = 0; row < notebook->table()->model()->rowCount(); ++row)
+        readings << Row(notebook, row)[0];
+    return readings;
+}
+
+int SelectedRow(NotebookWindow* notebook)
+{
+    const QModelIndexList rows = notebook->table()->selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows[0].row() : -1;
+}
+
+// The key as a player sends it: to the focused control of the active window.
+void PressKey(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+}
+
+// Activation comes from the window system, a moment later. (A side window
+// counts as active for QTest::qWaitForWindowActive while the game is.)
+void WaitUntilActive(QWidget* window)
+{
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+}
+
+void ActivateGame(TForm1& form)
+{
+    form.activateWindow();
+    WaitUntilActive(&form);
+}
+
+void Screenshot(QWidget* window, const char* name)
+{
+    if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        window->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) +
+                            QStringLiteral(".png"));
+    }
+}
+
+}  // namespace
+
+class NotebookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GameTimer::SetFrozenForTests(true); }
+
+    void listsTheProverbsMetWithTheirKanjiMeaningAndCounts()
+    {
+        StartedWindow w(WithMeanings);
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"せいてんのへきれき", true);
+        Play(form, u"せいてんのへきれき", false);
+        Play(form, u"かねもちけんかせず", false);
+        Play(form, u"じさくのもんだい", true);  // a question of the player's own
+
+        NotebookWindow* notebook = OpenNotebook(form);
+        QVERIFY(notebook && notebook->isVisible());
+        QCOMPARE(notebook->windowTitle(), QStringLiteral("ことわざ帳"));
+        // In あいうえお order; さるもきからおちる was never asked and is not listed.
+        QCOMPARE(Readings(notebook), (QStringList{"かねもちけんかせず", "じさくのもんだい", "せいてんのへきれき"}));
+        QCOMPARE(Row(notebook, 0),
+                 (QStringList{"かねもちけんかせず", "金持ち喧嘩せず", "＊the rich do not quarrel", "0", "1", kToday}));
+        QCOMPARE(Row(notebook, 1), (QStringList{"じさくのもんだい", "", "", "1", "0", kToday}));
+        // What a narrow column cuts short is in its tip.
+        QAbstractItemModel* model = notebook->table()->model();
+        QCOMPARE(model->data(model->index(2, NotebookModel::Reading), Qt::ToolTipRole).toString(),
+                 QStringLiteral("せいてんのへきれき\n青天の霹靂\na bolt out of the blue"));
+        QVERIFY(model->data(model->index(0, NotebookModel::Meaning), Qt::ToolTipRole).toString().contains("EDICT"));
+        QCOMPARE(Row(notebook, 2),
+                 (QStringList{"せいてんのへきれき", "青天の霹靂", "a bolt out of the blue", "1", "1", kToday}));
+        QVERIFY2(notebook->summary()->text().contains(
+                     QStringLiteral("ことわざ 150 個のうち、出会ったのは 2 個、一度でも正解したのは 1 個")),
+                 qPrintable(notebook->summary()->text()));
+        Screenshot(notebook, "notebook");
+
+        form.Notebook().WaitUntilSaved();
+        QCOMPARE(QString::fromStdString(w.dir.read("kotowaza.txt")),
+                 QStringLiteral("せいてんのへきれき\t1\t1\t2026-12-15\n"
+                                "かねもちけんかせず\t0\t1\t2026-12-15\n"
+                                "じさくのもんだい\t1\t0\t2026-12-15\n"));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    void countsOnFromTheRecordOfEarlierGames()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            WithMeanings(dir);
+            dir.write("kotowaza.txt", "# 私のメモ\nせいてんのへきれき\t4\t2\t2026-01-02\n壊れた行\n");
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"せいてんのへきれき", false);
+        Play(form, u"さるもきからおちる", true);
+        form.Notebook().WaitUntilSaved();
+        QCOMPARE(QString::fromStdString(w.dir.read("kotowaza.txt")),
+                 QStringLiteral("# 私のメモ\nせいてんのへきれき\t4\t3\t2026-12-15\n壊れた行\n"
+                                "さるもきからおちる\t1\t0\t2026-12-15\n"));
+        NotebookWindow* notebook = OpenNotebook(form);
+        QCOMPARE(Readings(notebook), (QStringList{"さるもきからおちる", "せいてんのへきれき"}));
+        QCOMPARE(Row(notebook, 1)[3], QStringLiteral("4"));
+        QCOMPARE(Row(notebook, 1)[4], QStringLiteral("3"));
+    }
+
+    void nothingIsReadOrWrittenBeforeItIsNeeded()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Ready(w);
+        QVERIFY(!fs::exists(w.dir.file("kotowaza.txt")));
+        // The meanings are read when the notebook first opens, not at start-up.
+        WithMeanings(w.dir);
+        Play(form, u"さるもきからおちる", true);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QCOMPARE(Row(notebook, 0)[1], QStringLiteral("猿も木から落ちる"));
+        QVERIFY(notebook->message()->text().isEmpty());
+    }
+
+    void saysSoWhenTheMeaningsAreMissing()
+    {
+        StartedWindow w;
+        Ready(w);
+        Play(*w.form, u"さるもきからおちる", true);
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        QCOMPARE(Row(notebook, 0)[0], QStringLiteral("さるもきからおちる"));
+        QCOMPARE(Row(notebook, 0)[1], QString());
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("data/meanings.txt")),
+                 qPrintable(notebook->message()->text()));
+    }
+
+    void theWeakChoice()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("kotowaza.txt",
+                      "あしたはあしたのかぜがふく\t2\t0\t2026-12-01\n"
+                      "いそがばまわれ\t1\t1\t2026-12-01\n"
+                      "うそもほうべん\t0\t3\t2026-12-01\n"
+                      "えびでたいをつる\t3\t1\t2026-12-01\n");
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QCOMPARE(Readings(notebook).size(), 4);
+        QVERIFY(notebook->practiceButton()->isEnabled());
+        notebook->weakButton()->click();
+        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん"}));
+
+        // Answered right, いそがばまわれ is no longer 苦手, but it stays in
+        // sight, selected, until the next question ends.
+        Play(form, u"いそがばまわれ", true);
+        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん"}));
+        QCOMPARE(Row(notebook, 0)[3], QStringLiteral("2"));
+        QCOMPARE(SelectedRow(notebook), 0);
+        Play(form, u"えびでたいをつる", false);
+        QCOMPARE(Readings(notebook), (QStringList{"うそもほうべん", "えびでたいをつる"}));
+        QCOMPARE(SelectedRow(notebook), 1);
+        // Met for the first time and missed: 苦手 at once.
+        Play(form, u"おににかなぼう", false);
+        QCOMPARE(Readings(notebook), (QStringList{"うそもほうべん", "おににかなぼう"}));
+
+        notebook->allButton()->click();
+        QCOMPARE(Readings(notebook), (QStringList{"あしたはあしたのかぜがふく", "いそがばまわれ", "うそもほうべん",
+                                                 "えびでたいをつる", "おににかなぼう"}));
+        notebook->weakButton()->click();
+        QCOMPARE(Readings(notebook), (QStringList{"うそもほうべん", "おににかなぼう"}));
+    }
+
+    void thePracticeButtonWaitsForAWeakProverb()
+    {
+        StartedWindow w([](const TestDir& dir) { dir.write("kotowaza.txt", "いそがばまわれ\t1\t0\t2026-12-01\n"); });
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QVERIFY(!notebook->practiceButton()->isEnabled());
+        Play(form, u"いそがばまわれ", false);
+        QVERIFY(notebook->practiceButton()->isEnabled());
+    }
+
+    void theGameKeepsItsFocusAndItsKeys()
+    {
+        StartedWindow w(WithMeanings);
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        WaitUntilActive(notebook);
+        // Opened from the menu, it has the keys, in its list.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
+        // The notebook stays open beside the game while the player plays on.
+        ActivateGame(form);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+
+        for (const bool right : {true, false}) {
+            const int before = form.State.QuestionNo;
+            PressKey(Qt::Key_Return);
+            QCOMPARE(form.State.QuestionNo, before + 1);
+            const std::u16string answer = form.State.Answer;
+            if (right)
+                form.EditAns->setText(QString::fromStdU16String(answer));
+            else
+                for (int tick = 0; tick < 10; ++tick)
+                    form.Timer1Timer();
+            QCoreApplication::processEvents();
+            // The proverb just ended is selected in the notebook...
+            const int row = SelectedRow(notebook);
+            QVERIFY(row >= 0);
+            QCOMPARE(Row(notebook, row)[0], QString::fromStdU16String(answer));
+            // ...and the game still has the focus: Enter starts the next question.
+            QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+        }
+        PressKey(Qt::Key_Return);
+        QCOMPARE(form.State.QuestionNo, 3);
+        QVERIFY(form.Timer1->enabled());
+
+        // Paused by the menu that opens the notebook: Escape closes it, and
+        // Enter in the game resumes the question.
+        NotebookWindow* again = OpenNotebook(form);
+        QCOMPARE(again, notebook);
+        QVERIFY(!form.Timer1->enabled());
+        WaitUntilActive(notebook);
+        PressKey(Qt::Key_Escape);
+        QVERIFY(!notebook->isVisible());
+        WaitUntilActive(&form);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        PressKey(Qt::Key_Return);
+        QVERIFY(form.Timer1->enabled());
+        QVERIFY(form.BitBtnSaikai->isHidden());
+
+        // After a game over, Enter in the notebook is the notebook's; in the
+        // game it starts a new game.
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        form.State.QuestionNo = 9;
+        form.BitBtnStart->click();
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        QVERIFY(form.State.WaitingForEnter);
+        OpenNotebook(form);
+        WaitUntilActive(notebook);
+        notebook->table()->setFocus();
+        PressKey(Qt::Key_Return);
+        QVERIFY(form.State.WaitingForEnter);
+        ActivateGame(form);
+        PressKey(Qt::Key_Return);
+        QVERIFY(!form.State.WaitingForEnter);
+        QCOMPARE(form.State.QuestionNo, 0);
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    void usableByKeyboardAlone()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("kotowaza.txt", "いそがばまわれ\t1\t1\t2026-12-01\nえびでたいをつる\t3\t1\t2026-12-01\n");
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        WaitUntilActive(notebook);
+        notebook->allButton()->setFocus();
+        // The arrow keys choose between 全部 and 苦手.
+        PressKey(Qt::Key_Right);
+        QVERIFY(notebook->weakButton()->isChecked());
+        QCOMPARE(Readings(notebook), QStringList{"いそがばまわれ"});
+        PressKey(Qt::Key_Left);
+        QCOMPARE(Readings(notebook).size(), 2);
+        // Tab goes on to the list, where the arrows move, and then to the button.
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Down);
+        QCOMPARE(notebook->table()->currentIndex().row(), 1);
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->practiceButton()));
+        PressKey(Qt::Key_Space);
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("1 個")), qPrintable(notebook->message()->text()));
+        PressKey(Qt::Key_Escape);
+        QVERIFY(!notebook->isVisible());
+    }
+
+    void opensBesideTheGame()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Ready(w);
+        const QRect available = form.screen()->availableGeometry();
+        form.move(available.left() + 20, available.top() + 20);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QVERIFY(available.contains(notebook->frameGeometry()));
+        QCOMPARE(notebook->frameGeometry(),
+                 FrameBeside(form.frameGeometry(), notebook->frameGeometry().size(), available));
+        // Moved by the player, it stays where it was put.
+        notebook->move(notebook->pos() + QPoint(0, 30));
+        const QPoint put = notebook->pos();
+        notebook->close();
+        OpenNotebook(form);
+        QCOMPARE(notebook->pos(), put);
+    }
+
+    void aFailedSaveIsToldOnceAndNeverDuringAQuestion()
+    {
+        // A folder where the record should be: every save fails.
+        StartedWindow w([](const TestDir& dir) { fs::create_directories(dir.file("kotowaza.txt")); });
+        TForm1& form = *w.form;
+        Ready(w);
+        form.BitBtnStart->click();
+        form.EditAns->setText(AnswerOf(form));
+        // The next question starts before the failed save comes back.
+        form.BitBtnStart->click();
+        form.Notebook().WaitUntilSaved();
+        QCoreApplication::processEvents();
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        QTRY_COMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + w.dir.file("kotowaza.txt") + '"')),
+                 qPrintable(w.errors[0]));
+        // The game plays on, and the same failure is not told again.
+        Play(form, u"さるもきからおちる", true);
+        form.Notebook().WaitUntilSaved();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(form.State.QuestionNo, 3);
+
+        // Once a save has succeeded, a new failure is news again.
+        fs::remove(w.dir.file("kotowaza.txt"));
+        Play(form, u"さるもきからおちる", true);
+        form.Notebook().WaitUntilSaved();
+        QVERIFY(w.dir.read("kotowaza.txt").find("さるもきからおちる\t2\t0\t2026-12-15\n") != std::string::npos);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.errors.size(), 1);
+        fs::remove(w.dir.file("kotowaza.txt"));
+        fs::create_directories(w.dir.file("kotowaza.txt"));
+        Play(form, u"さるもきからおちる", false);
+        form.Notebook().WaitUntilSaved();
+        QTRY_COMPARE(w.errors.size(), 2);
+    }
+
+    void aPlayersFolderThatCannotBeMadeStopsNoQuestion()
+    {
+        // An installed game whose player's folder cannot be made: the first
+        // save that needs it tells so, once, at the end of the question.
+        TestDir home;
+        home.write("xdg", "a file where the data folder should be");
+        TestDir prefix;
+        fs::create_directories(prefix.file("games"));
+        prefix.write("share/games/kotobamazeccha/data/tema.mid", "MThd");
+        const QByteArray old = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.file("xdg")));
+        StartedWindow w({}, {}, false, prefix.file("games/kotobamazeccha"));
+        qputenv("XDG_DATA_HOME", old);
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"さるもきからおちる", true);
+        QTRY_COMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString(home.file("xdg/kotobamazeccha/"))), qPrintable(w.errors[0]));
+        Play(form, u"さるもきからおちる", false);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(form.State.QuestionNo, 2);
+    }
+
+    void thePracticeButtonPutsTheWeakProverbsIntoOwnQuestions()
+    {
+        // A Windows file: code page 932 with CR LF; one of the 苦手 is there already.
+        const std::string oldMondai = "\x82\xA0\x82\xA2\x82\xA4\r\n"                            // あいう
+                                      "\x82\xA4\x82\xBB\x82\xE0\x82\xD9\x82\xA4\x82\xD7\x82\xF1\r\n";  // うそもほうべん
+        StartedWindow w([&](const TestDir& dir) {
+            dir.write("kotowaza.txt",
+                      "いそがばまわれ\t1\t1\t2026-12-01\n"
+                      "うそもほうべん\t0\t3\t2026-12-01\n"
+                      "えびでたいをつる\t3\t1\t2026-12-01\n");
+            dir.write("mondai.txt", oldMondai);
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        QVERIFY(form.N5->checked());
+        NotebookWindow* notebook = OpenNotebook(form);
+        notebook->practiceButton()->click();
+        // いそがばまわれ in code page 932, with the file's CR LF.
+        QCOMPARE(QByteArray::fromStdString(w.dir.read("mondai.txt")),
+                 QByteArray::fromStdString(oldMondai + "\x82\xA2\x82\xBB\x82\xAA\x82\xCE\x82\xDC\x82\xED\x82\xEA\r\n"));
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("1 個を自作問題")),
+                 qPrintable(notebook->message()->text()));
+        QVERIFY(notebook->message()->text().contains(QStringLiteral("優先的に使う")));
+        QVERIFY(form.N4->checked());
+        QVERIFY(!form.N5->checked());
+        // Pressed again, it adds nothing twice.
+        notebook->practiceButton()->click();
+        QCOMPARE(w.dir.read("mondai.txt").size(), oldMondai.size() + 16);
+        QVERIFY(notebook->message()->text().contains(QStringLiteral("もう自作問題")));
+
+        // The next game asks them first.
+        form.N10->action()->trigger();
+        QCOMPARE(form.State.OwnCount, 3);
+        QVERIFY(form.N4->enabled());
+        for (int question = 0; question < 3; ++question) {
+            form.BitBtnStart->click();
+            const QString asked = AnswerOf(form);
+            QVERIFY2(asked == "あいう" || asked == "うそもほうべん" || asked == "いそがばまわれ", qPrintable(asked));
+            form.EditAns->setText(asked);
+        }
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    void aMondaiThatCannotBeWrittenIsLeftAsItWas()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("kotowaza.txt", "いそがばまわれ\t1\t1\t2026-12-01\n");
+            fs::create_directories(dir.file("mondai.txt"));  // written by nobody
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        notebook->practiceButton()->click();
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + w.dir.file("mondai.txt") + '"')),
+                 qPrintable(w.errors[0]));
+        QVERIFY(notebook->message()->text().contains(QStringLiteral("入れられませんでした")));
+        QVERIFY(fs::is_directory(w.dir.file("mondai.txt")));
+        QVERIFY(form.N5->checked());
+    }
+};
+
+static RegisterWindowTest<NotebookTest> registerNotebookTest;
+
+#include "notebook_test.moc"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own (Xvfb, 1024 x 768) with openbox
+# managing its windows, as on a player's desktop: under_openbox.sh COMMAND...
+# Exits 77 (skipped) when Xvfb or openbox is not installed.
+set -euo pipefail
+for program in Xvfb openbox; do
+  command -v "$program" >/dev/null || { echo "$program is not installed"; exit 77; }
+done
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# openbox with a home of its own, so that nothing of the tester's is read or written.
+HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable 2>"$work/openbox.log" &
+pids+=($!)
+
+"$@"

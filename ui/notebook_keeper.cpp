@@ -1,0 +1,278 @@
+#include "ui/notebook_keeper.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/file_io.h"
+#include "core/kana_order.h"
+#include "core/own_questions.h"
+#include "core/paths.h"
+#include "core/practice_questions.h"
+#include "core/question_bank.h"
+#include "core/text_decoding.h"
+#include "core/text_encoding.h"
+#include "ui/error_box.h"
+#include "ui/language.h"
+#include "ui/notebook_model.h"
+#include "ui/notebook_window.h"
+#include "ui/window_placement.h"
+
+namespace {
+
+std::string Today()
+{
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
+const std::vector<std::string>& BuiltInReadings()
+{
+    static const std::vector<std::string> readings = [] {
+        std::vector<std::string> utf8;
+        for (std::u16string_view proverb : kotoba::BuiltInProverbs())
+            utf8.push_back(kotoba::EncodeUtf8(proverb));
+        return utf8;
+    }();
+    return readings;
+}
+
+}  // namespace
+
+NotebookKeeper::NotebookKeeper(Game game) : game_(std::move(game)), today_(&Today) {}
+
+NotebookKeeper::~NotebookKeeper()
+{
+    delete window_;
+    writer_.reset();  // what is waiting is written before the game ends
+}
+
+NotebookWindow* NotebookKeeper::window() const
+{
+    return window_;
+}
+
+std::string NotebookKeeper::RecordPath() const
+{
+    return game_.state->AppDir + kotoba::kNotebookFileName;
+}
+
+const kotoba::ProverbNotebook& NotebookKeeper::record()
+{
+    LoadRecord();
+    return *record_;
+}
+
+void NotebookKeeper::PrepareRecord()
+{
+    if (record_ || readingRecord_.valid())
+        return;
+    readingRecord_ = std::async(std::launch::async, [path = RecordPath()]() -> ReadRecord {
+        try {
+            return {kotoba::ProverbNotebook::Parse(kotoba::FileExists(path) ? kotoba::ReadFileBytes(path, SIZE_MAX) : ""),
+                    {}};
+        } catch (const kotoba::GameError&) {
+            return {kotoba::ProverbNotebook::Parse(""), std::current_exception()};
+        }
+    });
+}
+
+void NotebookKeeper::LoadRecord()
+{
+    if (record_)
+        return;
+    PrepareRecord();
+    ReadRecord read = readingRecord_.get();
+    record_ = std::move(read.record);
+    if (read.failure) {
+        // What the player has must not be written over with this run's counts.
+        recordWritable_ = false;
+        Failed(ErrorText(read.failure));
+    }
+}
+
+void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredRight)
+{
+    LoadRecord();
+    const std::string utf8 = kotoba::EncodeUtf8(reading);
+    // A question of the player's own with a tab in it has no line of its own.
+    if (!record_->Count(utf8, answeredRight, today_()))
+        return;
+    Save();
+    if (model_) {
+        const int row = model_->ProverbCounted(record_->IndexOf(utf8));
+        Refresh();
+        if (window_->isVisible())
+            window_->SelectRow(row);
+    }
+    // A failure is told once the handler that ended the question is done.
+    QTimer::singleShot(0, this, [this] { TellFailureOnceIdle(); });
+}
+
+void NotebookKeeper::Save()
+{
+    if (!recordWritable_)
+        return;
+    try {
+        if (!game_.playerFolderReady(false))
+            return;
+    } catch (const std::exception& error) {
+        Failed(ErrorText(error));
+        return;
+    }
+    if (!writer_) {
+        writer_ = std::make_unique<kotoba::BackgroundFileWriter>([this](const std::string&, std::exception_ptr failure) {
+            QMetaObject::invokeMethod(this, [this, failure] { Saved(failure); }, Qt::QueuedConnection);
+        });
+    }
+    writer_->Write(RecordPath(), record_->Serialize());
+}
+
+void NotebookKeeper::Saved(std::exception_ptr failure)
+{
+    if (failure) {
+        Failed(ErrorText(failure));
+        return;
+    }
+    failureTold_ = false;
+    heldFailure_.clear();
+}
+
+void NotebookKeeper::Failed(const QString& message)
+{
+    if (failureTold_)
+        return;
+    failureTold_ = true;
+    heldFailure_ = message;
+    TellFailureOnceIdle();
+}
+
+void NotebookKeeper::TellFailureOnceIdle()
+{
+    if (heldFailure_.isEmpty() || game_.questionRunning())
+        return;
+    const QString message = heldFailure_;
+    heldFailure_.clear();
+    ShowErrorBox(game_.window, message);
+}
+
+void NotebookKeeper::WaitUntilSaved()
+{
+    if (writer_)
+        writer_->WaitUntilWritten();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void NotebookKeeper::Open()
+{
+    LoadRecord();
+    QString meaningsProblem;
+    if (!meanings_) {
+        const std::string path = game_.state->DataDir + kotoba::kMeaningsFileName;
+        meanings_.emplace();
+        try {
+            if (kotoba::FileExists(path))
+                meanings_ = kotoba::ParseProverbMeanings(kotoba::ReadFileBytes(path, SIZE_MAX));
+            else
+                meaningsProblem = tr("意味のファイル %1 が見つからないため、漢字と意味は表示できません。")
+                                      .arg(QString::fromStdString(path));
+        } catch (const kotoba::GameError& error) {
+            meaningsProblem = ErrorText(error);
+        }
+    }
+    if (!window_) {
+        model_ = new NotebookModel(*record_, *meanings_, this);
+        window_ = new NotebookWindow(model_, game_.window);
+        window_->onPractice = [this] { PracticeWeakProverbs(); };
+    }
+    if (!meaningsProblem.isEmpty())
+        window_->ShowMessage(meaningsProblem);
+    Refresh();
+    if (!placed_) {
+        FitBesideTheGame();
+        PlaceBeside(game_.window, window_);
+        // The list is what the player came for: the arrow keys move in it at once.
+        window_->table()->setFocus();
+        placed_ = true;
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void NotebookKeeper::FitBesideTheGame()
+{
+    // Narrower, down to a width that still shows the meanings, when that
+    // makes it fit beside the game instead of over it.
+    constexpr int kNarrowest = 420;
+    const QRect game = game_.window->frameGeometry();
+    const QSize decorations = game.size() - game_.window->size();
+    const QRect screen = game_.window->screen()->availableGeometry();
+    const auto beside = [&](int width) {
+        return !FrameBeside(game, QSize(width, window_->height()) + decorations, screen).intersects(game);
+    };
+    for (int width = window_->width(); width >= kNarrowest; width -= 10) {
+        if (beside(width)) {
+            window_->resize(width, window_->height());
+            return;
+        }
+    }
+}
+
+void NotebookKeeper::Refresh()
+{
+    int met = 0;
+    int answeredRight = 0;
+    for (const std::string& reading : BuiltInReadings()) {
+        if (const kotoba::ProverbRecord* proverb = record_->Find(reading)) {
+            ++met;
+            answeredRight += proverb->right > 0;
+        }
+    }
+    window_->ShowSummary(kotoba::kBuiltInCount, met, answeredRight);
+    const auto& records = record_->Records();
+    window_->SetPracticeEnabled(std::any_of(records.begin(), records.end(), kotoba::IsWeak));
+}
+
+void NotebookKeeper::PracticeWeakProverbs()
+{
+    std::vector<std::pair<std::u32string, std::u16string>> weak;
+    for (const kotoba::ProverbRecord& proverb : record().Records()) {
+        if (!kotoba::IsWeak(proverb))
+            continue;
+        std::u16string reading = kotoba::DecodeUtf8(proverb.reading).value_or(std::u16string());
+        weak.emplace_back(kotoba::AiueoSortKey(reading), std::move(reading));
+    }
+    std::sort(weak.begin(), weak.end());
+    std::vector<std::u16string> readings;
+    for (auto& [key, reading] : weak)
+        readings.push_back(std::move(reading));
+
+    kotoba::PracticeLines result;
+    try {
+        game_.playerFolderReady(true);
+        result = kotoba::AddToOwnQuestionFile(game_.state->AppDir + kotoba::kOwnQuestionFileName, readings);
+    } catch (const std::exception& error) {
+        window_->ShowMessage(tr("苦手なことわざを自作問題に入れられませんでした。"));
+        ShowErrorBox(window_, ErrorText(error));
+        return;
+    }
+    QString message;
+    if (!result.added.empty())
+        message = tr("苦手なことわざ %n 個を自作問題（mondai.txt）に入れました。", nullptr,
+                     static_cast<int>(result.added.size()));
+    else if (!result.alreadyThere.empty())
+        message = tr("苦手なことわざは、もう自作問題（mondai.txt）に入っています。");
+    if (!result.unwritable.empty())
+        message += tr("%n 個は mondai.txt の文字コードで書けないため入れませんでした。", nullptr,
+                      static_cast<int>(result.unwritable.size()));
+    if (!result.added.empty() || !result.alreadyThere.empty()) {
+        game_.askOwnQuestionsFirst();
+        message += tr("次の新しいゲームから先に出題します（自作問題 → 優先的に使う）。");
+    }
+    window_->ShowMessage(message);
+}

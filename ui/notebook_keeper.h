@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/background_file_writer.h"
+#include "core/game_state.h"
+#include "core/proverb_meanings.h"
+#include "core/proverb_notebook.h"
+
+class NotebookModel;
+class NotebookWindow;
+class QWidget;
+
+// The game's side of the notebook: the player's record (kotowaza.txt), read
+// when first needed and saved after every question on a thread of its own,
+// the meanings (data/meanings.txt), read when the notebook first opens, and
+// the window ことわざ帳.
+//
+// A record that cannot be read or saved is told once in the error box, never
+// in the middle of a running question (it waits for the question's end), and
+// the game plays on; after a save that succeeds, a new failure is told again.
+// A record that could not be read is never written over: the notebook then
+// counts for this run only.
+class NotebookKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    // What the notebook asks of the game window.
+    struct Game {
+        QWidget* window = nullptr;
+        const kotoba::GameState* state = nullptr;  // its folders
+        // A question has started and not ended yet (paused or not).
+        std::function<bool()> questionRunning;
+        // The player's folder exists or has been made; may throw GameError.
+        // `forPlayersRequest`: a failure is told every time.
+        std::function<bool(bool forPlayersRequest)> playerFolderReady;
+        // The next game asks the own questions first (自作問題 > 優先的に使う).
+        std::function<void()> askOwnQuestionsFirst;
+    };
+
+    explicit NotebookKeeper(Game game);
+    // Writes what is waiting to be saved.
+    ~NotebookKeeper() override;
+
+    // Starts reading the record on a thread of its own, so that the end of
+    // the first question finds it read (the game's folders must be known).
+    void PrepareRecord();
+    // A question of `reading` has ended, answered right or not: one more on
+    // its count, saved, and shown in the notebook if it is open.
+    void QuestionEnded(const std::u16string& reading, bool answeredRight);
+    // Opens the notebook (beside the game the first time) and gives it the keys.
+    void Open();
+    // Adds the 苦手 proverbs to mondai.txt; the practice button.
+    void PracticeWeakProverbs();
+
+    NotebookWindow* window() const;
+    const kotoba::ProverbNotebook& record();
+    // The day a question ends on, YYYY-MM-DD; tests set their own.
+    void SetToday(std::function<std::string()> today) { today_ = std::move(today); }
+    // Returns when every save handed to the writer has been written, and its
+    // outcome has reached the window.
+    void WaitUntilSaved();
+
+private:
+    std::string RecordPath() const;
+    void LoadRecord();
+    void Save();
+    void Saved(std::exception_ptr failure);
+    void Failed(const QString& message);
+    void TellFailureOnceIdle();
+    void Refresh();
+    void FitBesideTheGame();
+
+    Game game_;
+    std::function<std::string()> today_;
+    struct ReadRecord {
+        kotoba::ProverbNotebook record;
+        std::exception_ptr failure;  // null when the file was read or is not there
+    };
+    std::future<ReadRecord> readingRecord_;
+    std::optional<kotoba::ProverbNotebook> record_;
+    bool recordWritable_ = true;
+    std::optional<kotoba::ProverbMeanings> meanings_;
+    NotebookModel* model_ = nullptr;
+    QPointer<NotebookWindow> window_;
+    bool placed_ = false;
+    bool failureTold_ = false;
+    QString heldFailure_;
+    int savesPending_ = 0;
+    std::unique_ptr<kotoba::BackgroundFileWriter> writer_;
+};

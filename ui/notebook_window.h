@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class NotebookModel;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+// ことわざ帳: a window of its own beside the game, listing the proverbs the
+// player has met. It can stay open while the game is played: it is updated
+// without taking the focus from the game, and it never sees the game
+// window's keys. Usable by keyboard alone; Escape closes it.
+class NotebookWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    NotebookWindow(NotebookModel* model, QWidget* game);
+
+    // The line at the top: of the built-in proverbs, how many met and how
+    // many answered right at least once.
+    void ShowSummary(int builtIn, int met, int answeredRight);
+    // Selects the row and scrolls to it, leaving the focus where it is.
+    void SelectRow(int row);
+    // The answer to the practice button, or what keeps the notebook short.
+    void ShowMessage(const QString& message);
+    void SetPracticeEnabled(bool enabled);
+
+    // The practice button was pressed.
+    std::function<void()> onPractice;
+
+    QLabel* summary() const { return summary_; }
+    QRadioButton* allButton() const { return all_; }
+    QRadioButton* weakButton() const { return weak_; }
+    QTableView* table() const { return table_; }
+    QPushButton* practiceButton() const { return practice_; }
+    QLabel* message() const { return message_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    NotebookModel* model_;
+    QWidget* game_;
+    QLabel* summary_;
+    QRadioButton* all_;
+    QRadioButton* weak_;
+    QTableView* table_;
+    QPushButton* practice_;
+    QLabel* message_;
+};
