@@ -544,7 +544,8 @@ private slots:
 
     // The English help: the same sections as the Japanese one, in the same
     // order, each in English: no Japanese but the game's name and, in the
-    // section on typing, what the keys type: kana and the Japanese marks.
+    // section on typing, what the keys type, and in the one on own
+    // questions, the lines a file may hold: kana and the Japanese marks.
     void helpSections_data()
     {
         QTest::addColumn<QString>("id");
@@ -562,10 +563,11 @@ private slots:
         QCOMPARE(english.size(), HelpSections(QStringLiteral(HELP_FILE)).size());
         QCOMPARE(english.value(place).first, id);
         const QString section = english.value(place).second;
-        const bool teachesTyping = id == QLatin1String("context-7");
+        const bool showsJapaneseText = id == QLatin1String("context-7") || id == QLatin1String("context-4");
         for (QChar c : JapaneseIn(section)) {
-            const bool typed = (c >= QChar(0x3041) && c <= QChar(0x30FF)) || QStringLiteral("、。「」〜ｎ").contains(c);
-            QVERIFY2(teachesTyping && typed, qPrintable(QStringLiteral("%1 in %2").arg(c).arg(id)));
+            const bool kana = (c >= QChar(0x3041) && c <= QChar(0x30FF)) || (c >= QChar(0xFF61) && c <= QChar(0xFF9F));
+            const bool mark = QStringLiteral("、。「」〜ｎ").contains(c);
+            QVERIFY2(showsJapaneseText && (kana || mark), qPrintable(QStringLiteral("%1 in %2").arg(c).arg(id)));
         }
         const QString heading = section.left(section.indexOf(QStringLiteral("</h")));
         QCOMPARE(JapaneseIn(heading), QString());
