@@ -7,18 +7,22 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QScreen>
 #include <QSlider>
+#include <QTableView>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QTimer>
@@ -26,8 +30,11 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 
+#include "core/file_io.h"
 #include "ui/Unit2.h"
 #include "ui/app_setup.h"
 #include "ui/dialogs.h"
@@ -36,6 +43,8 @@
 #include "ui/label.h"
 #include "ui/language.h"
 #include "ui/menu_item.h"
+#include "ui/notebook_keeper.h"
+#include "ui/notebook_window.h"
 #include "ui/picture_box.h"
 #include "window_fixture.h"
 
@@ -230,6 +239,27 @@ QList<QPair<QString, QString>> HelpSections(const QString& path)
     return sections;
 }
 
+// ゲーム > ことわざ帳 after the title, with a record of proverbs met and the
+// meanings of two of them, one of the game's own.
+NotebookWindow* OpenNotebook(TForm1& form)
+{
+    form.Notebook().SetToday([] { return std::string("2026-12-15"); });
+    RunTitle(form);
+    emit form.N9->menu()->aboutToShow();
+    form.NotebookItem->action()->trigger();
+    return form.Notebook().window();
+}
+
+void WithRecordAndMeanings(const TestDir& dir)
+{
+    dir.write("kotowaza.txt",
+              "いそがばまわれ\t0\t2\t2026-12-01\n"
+              "かねもちけんかせず\t3\t0\t2026-12-02\n");
+    dir.write("data/meanings.txt",
+              "いそがばまわれ\t急がば回れ\tmore haste, less speed\tEDICT\n"
+              "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n");
+}
+
 }  // namespace
 
 class EnglishTest : public QObject {
@@ -334,7 +364,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
         const char* const items[][2] = {
-            {"N9", "&Game"},           {"N10", "&New Game"},     {"Exit1", "&Quit"},
+            {"N9", "&Game"},           {"N10", "&New Game"},     {"NotebookItem", "&Proverb Notebook"},
+            {"Exit1", "&Quit"},
             {"N6", "&Level"},          {"H1", "&High"},          {"M1", "&Medium"},
             {"E1", "&Low"},            {"N3", "My &Questions"},  {"N4", "Ask Them &First"},
             {"N5", "&Mix Them In"},    {"C1", "&Create/Edit"},   {"BGM1", "&Music"},
@@ -513,11 +544,192 @@ private slots:
                                            .arg(QString::fromStdString(w.dir.file("data/tema.mid")))});
     }
 
-    // The system's words for an error come in its own English.
+    // The system's words for an error come in its own English, also inside a
+    // sentence of the game's; the game's Japanese stays as it is.
     void systemErrorsInEnglish()
     {
         QCOMPARE(Say(kotoba::Phrase::SystemError(ENAMETOOLONG)), QStringLiteral("File name too long"));
         QCOMPARE(Say(kotoba::Phrase::SystemError(ENOTEMPTY)), QStringLiteral("Directory not empty"));
+        const kotoba::Phrase inASentence =
+            kotoba::Phrase::SystemErrorIn(KOTOBA_TEXT("GameError", "システムのエラーです (%1)。"), ENOTEMPTY);
+        QCOMPARE(Say(inASentence), QStringLiteral("A system error (Directory not empty)."));
+        QCOMPARE(QString::fromStdString(kotoba::InJapanese(inASentence)),
+                 QStringLiteral("システムのエラーです (%1)。").arg(QString::fromLocal8Bit(std::strerror(ENOTEMPTY))));
+    }
+
+    // The notebook window: its English texts, none with Japanese, each with
+    // the room it needs; one access key per choice.
+    void theNotebookWindow()
+    {
+        StartedWindow w(WithRecordAndMeanings);
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        QVERIFY(notebook);
+        QCOMPARE(notebook->windowTitle(), QStringLiteral("Proverb Notebook"));
+        const struct {
+            QWidget* control;
+            QString text;
+        } controls[] = {
+            {notebook->allButton(), QStringLiteral("&All")},
+            {notebook->weakButton(), QStringLiteral("&Weak")},
+            {notebook->practiceButton(), QStringLiteral("Add Weak Ones to My Questions")},
+            {notebook->findChild<QLabel*>(QStringLiteral("NotebookSummary")),
+             QStringLiteral("Of the game's 150 proverbs you have met 2 and answered 1 right at least once.")},
+            {notebook->findChild<QLabel*>(QStringLiteral("NotebookCredit")),
+             QStringLiteral("The English meanings come from the EDICT dictionary (Electronic Dictionary Research "
+                            "and Development Group, CC BY-SA 3.0). Meanings marked * were written for this game.")},
+        };
+        for (const auto& [control, text] : controls) {
+            QVERIFY(control);
+            const QString shown = qobject_cast<QLabel*>(control)          ? qobject_cast<QLabel*>(control)->text()
+                                  : qobject_cast<QAbstractButton*>(control) ? qobject_cast<QAbstractButton*>(control)->text()
+                                                                            : QString();
+            QCOMPARE(shown, text);
+            QVERIFY2(control->width() >= control->minimumSizeHint().width() &&
+                         control->height() >= control->heightForWidth(control->width()),
+                     qPrintable(text + QLatin1Char(' ') + Geometry(control->geometry())));
+        }
+        QCOMPARE(notebook->weakButton()->toolTip(),
+                 QStringLiteral("Proverbs missed at least once and answered right no more often than missed"));
+        QCOMPARE(notebook->table()->accessibleName(), QStringLiteral("Proverbs met"));
+        QVERIFY(QKeySequence::mnemonic(notebook->allButton()->text()) !=
+                QKeySequence::mnemonic(notebook->weakButton()->text()));
+
+        // The headings, each within its column; the rows hold the proverbs,
+        // their kanji and English meanings; the game's own meaning is marked *.
+        QHeaderView* header = notebook->table()->horizontalHeader();
+        QAbstractItemModel* model = notebook->table()->model();
+        const QStringList headings{"Reading", "Kanji", "Meaning", "Right", "Missed", "Last Met"};
+        QCOMPARE(model->columnCount(), headings.size());
+        for (int column = 0; column < headings.size(); ++column) {
+            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headings[column]);
+            // The meaning takes whatever width the window leaves.
+            if (header->sectionResizeMode(column) == QHeaderView::Stretch)
+                continue;
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.section = column;
+            option.text = headings[column];
+            const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header).width();
+            QVERIFY2(needed <= header->sectionSize(column), qPrintable(QStringLiteral("%1: %2 in %3")
+                                                                            .arg(headings[column])
+                                                                            .arg(needed)
+                                                                            .arg(header->sectionSize(column))));
+        }
+        QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("more haste, less speed"));
+        QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("*the rich do not quarrel"));
+        QVERIFY(model->data(model->index(1, 0), Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QStringLiteral("\n(This meaning was written for the game; the EDICT dictionary lacks it.)")));
+        SaveShot(notebook->grab(), "notebook");
+        notebook->close();
+    }
+
+    // What the notebook says of its button and of the meanings, in English.
+    void theNotebooksMessages_data()
+    {
+        QTest::addColumn<QString>("mondai");  // "-": none; "folder": a folder in its place
+        QTest::addColumn<bool>("meanings");
+        QTest::addColumn<bool>("press");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("error");
+        const QString next = QStringLiteral("The next new game asks them first (My Questions → Ask Them First).");
+        QTest::newRow("added") << "-" << true << true
+                               << QStringLiteral("Added 1 weak proverb to My Questions (mondai.txt). ") + next
+                               << QString();
+        QTest::newRow("already there") << "いそがばまわれ\n" << true << true
+                                       << QStringLiteral("The weak proverbs are in My Questions (mondai.txt) already. ") + next
+                                       << QString();
+        QTest::newRow("not written") << "folder" << true << true
+                                     << QStringLiteral("The weak proverbs could not be added to My Questions.")
+                                     << QStringLiteral("Cannot write to the file \"%1mondai.txt\".\nIt is a folder.");
+        QTest::newRow("no meanings") << "-" << false << false
+                                     << QStringLiteral("The meanings file %1data/meanings.txt is missing, so no kanji or "
+                                                       "meanings can be shown.")
+                                     << QString();
+    }
+    void theNotebooksMessages()
+    {
+        QFETCH(QString, mondai);
+        QFETCH(bool, meanings);
+        QFETCH(bool, press);
+        QFETCH(QString, message);
+        QFETCH(QString, error);
+        StartedWindow w([&](const TestDir& dir) {
+            WithRecordAndMeanings(dir);
+            if (!meanings)
+                std::filesystem::remove(dir.file("data/meanings.txt"));
+            if (mondai == QLatin1String("folder"))
+                std::filesystem::create_directories(dir.file("mondai.txt"));
+            else if (mondai != QLatin1String("-"))
+                dir.write("mondai.txt", mondai.toStdString());
+        });
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        if (press)
+            notebook->practiceButton()->click();
+        const QString folder = QString::fromStdString(w.dir.dir());
+        QCOMPARE(notebook->message()->text(), message.contains(QLatin1String("%1")) ? message.arg(folder) : message);
+        QCOMPARE(w.errors, error.isEmpty() ? QStringList() : QStringList{error.arg(folder)});
+        notebook->close();
+    }
+
+    // A record that cannot be saved is told in English once the question ends.
+    void theNotebooksFailedSave()
+    {
+        StartedWindow w([](const TestDir& dir) { std::filesystem::create_directories(dir.file("kotowaza.txt")); });
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.BitBtnStart->click();
+        Answer(form);
+        form.Notebook().WaitUntilSaved();
+        QTRY_COMPARE(w.errors, QStringList{QStringLiteral("Cannot write to the file \"%1kotowaza.txt\".\nIt is a folder.")
+                                               .arg(QString::fromStdString(w.dir.dir()))});
+    }
+
+    // Create/Edit with no program to open mondai.txt.
+    void nothingToOpenTheOwnQuestions()
+    {
+        StartedWindow w;
+        w.desktopOpensFiles = false;
+        RunTitle(*w.form);
+        w.form->C1->action()->trigger();
+        QCOMPARE(w.errors, QStringList{QStringLiteral("No program was found to open\n%1mondai.txt\nOpen it in a text "
+                                                      "editor and write your own questions, one on each line.")
+                                           .arg(QString::fromStdString(w.dir.dir()))});
+    }
+
+    // Why a file could not be used: the game's own English words for what a
+    // player can do something about, the system's English words otherwise.
+    void fileErrorsInEnglish_data()
+    {
+        QTest::addColumn<QString>("lay");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a loop of links") << "loop" << "The symbolic links go round in a loop.";
+        QTest::newRow("a name too long") << "long" << "The file name is too long.";
+        QTest::newRow("a folder") << "folder" << "It is a folder.";
+        QTest::newRow("nothing there") << "-" << "No such file or folder.";
+    }
+    void fileErrorsInEnglish()
+    {
+        QFETCH(QString, lay);
+        QFETCH(QString, reason);
+        TestDir dir;
+        std::string path = dir.file("kotowaza.txt");
+        if (lay == QLatin1String("loop")) {
+            std::filesystem::create_symlink(dir.file("b"), dir.file("a"));
+            std::filesystem::create_symlink(dir.file("a"), dir.file("b"));
+            path = dir.file("a");
+        } else if (lay == QLatin1String("long")) {
+            path = dir.file(std::string(300, 'x'));
+        } else if (lay == QLatin1String("folder")) {
+            std::filesystem::create_directories(path);
+        }
+        try {
+            kotoba::ReadFileBytes(path, 100);
+            QFAIL("read");
+        } catch (const kotoba::GameError& error) {
+            QCOMPARE(ErrorText(error).section(QLatin1Char('\n'), 1), reason);
+            QCOMPARE(JapaneseIn(ErrorText(error)), QString());
+        }
     }
 
     void theFileDialog()

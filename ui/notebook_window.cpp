@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "ui/notebook_model.h"
 
 NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
@@ -59,6 +61,9 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     header->resizeSection(NotebookModel::Right, em * 3);
     header->resizeSection(NotebookModel::Missed, em * 4);
     header->resizeSection(NotebookModel::LastDay, em * 15 / 2);
+    // Never narrower than the heading, whose words may be longer in English.
+    for (int column = 0; column < NotebookModel::ColumnCount; ++column)
+        header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     // The meaning takes what the window has left.
     header->setSectionResizeMode(NotebookModel::Meaning, QHeaderView::Stretch);
     header->setMinimumSectionSize(em * 2);
