@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 
@@ -33,6 +34,9 @@ class QSlider;
 
 // The game's main window. It owns the one game state for the whole run.
 class TForm1 : public QMainWindow {
+    // Its texts are translated under the name TForm1.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     // The data files are looked for beside `executablePath` (by default the
     // running program), or from there in the installed tree, the player's
@@ -187,6 +191,7 @@ protected:
 
 private:
     void CreateControls(QWidget* client);
+    void NameControls();
     void CreateMenu();
     void CreateComponents();
     void SetTabOrder();

@@ -1,11 +1,17 @@
 #include "ui/label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <utility>
+
+#include "ui/accessibility.h"
+
 GameLabel::GameLabel(QWidget* parent, const QString& name, QRect box) : QWidget(parent)
 {
+    InstallAccessibleInterfaces();
     setObjectName(name);
     setGeometry(box);
 }
@@ -14,9 +20,28 @@ void GameLabel::setText(const QString& text)
 {
     if (text == text_)
         return;
-    text_ = text;
+    const QString before = std::exchange(text_, text);
     adjustBounds();
     update();
+    tellTextChange(before);
+}
+
+void GameLabel::tellTextChange(const QString& before)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextUpdateEvent changed(this, 0, before, text_);
+    QAccessible::updateAccessibility(&changed);
+    // The name is the text: a screen reader that keeps names would go on
+    // saying the old one.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    // An empty label has nothing to say and is left out: it comes and goes
+    // with its text, as a label that is shown or hidden does.
+    if (before.isEmpty() != text_.isEmpty() && isVisible()) {
+        QAccessibleEvent appeared(this, text_.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&appeared);
+    }
 }
 
 void GameLabel::setAlign(Align align)
@@ -50,6 +75,42 @@ QSize GameLabel::textExtent() const
     const QFontMetrics metrics(font());
     const QString measured = text_.isEmpty() ? QStringLiteral(" ") : text_;
     return {metrics.horizontalAdvance(measured), metrics.height()};
+}
+
+int GameLabel::overflowWidth() const
+{
+    if (autoSize_ || width() <= 0)
+        return 0;
+    const int needed = fontMetrics().horizontalAdvance(text_);
+    return needed > width() ? needed : 0;
+}
+
+QRect GameLabel::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= text_.size())
+        return {};
+    const QFontMetricsF metrics(font());
+    const qreal textWidth = metrics.horizontalAdvance(text_);
+    qreal left = 0;
+    qreal squeeze = 1;
+    if (const int needed = overflowWidth())
+        squeeze = static_cast<qreal>(width()) / needed;
+    else if (align_ == Align::Center)
+        left = (width() - textWidth) / 2;
+    else if (align_ == Align::Right)
+        left = width() - textWidth;
+    const qreal start = left + metrics.horizontalAdvance(text_.left(offset)) * squeeze;
+    const qreal end = left + metrics.horizontalAdvance(text_.left(offset + 1)) * squeeze;
+    return QRectF(start, 0, end - start, metrics.height()).toAlignedRect();
+}
+
+int GameLabel::offsetAt(QPoint point) const
+{
+    for (int offset = 0; offset < text_.size(); ++offset) {
+        if (characterRect(offset).contains(point))
+            return offset;
+    }
+    return -1;
 }
 
 void GameLabel::adjustBounds()
@@ -98,8 +159,7 @@ void GameLabel::paintEvent(QPaintEvent*)
     // The game's face is a little wider than the one the boxes were laid out
     // for: a text that would overflow its fixed box is narrowed to fit
     // rather than cut off.
-    const int needed = autoSize_ ? 0 : fontMetrics().horizontalAdvance(text_);
-    if (needed > width() && width() > 0) {
+    if (const int needed = overflowWidth()) {
         const qreal squeeze = static_cast<qreal>(width()) / needed;
         painter.scale(squeeze, 1.0);
         painter.drawText(QRectF(0, 0, needed, height()), static_cast<int>(alignment | Qt::TextSingleLine), text_);

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "ui/accessibility.h"
+
 namespace {
 
 // "dir/name.png" -> "dir/name@2x.png", the name Qt gives a picture made at
@@ -36,6 +38,7 @@ QPixmap ReadPicture(const QString& path, int scale)
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit) : QWidget(parent), fit_(fit)
 {
+    InstallAccessibleInterfaces();
     setObjectName(name);
     setGeometry(box);
 }
