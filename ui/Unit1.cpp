@@ -922,10 +922,17 @@ void TForm1::OpenMusic(bool play)
         sound.Play();
     // The loop starts with the first music that opens; a start without
     // music may still get it from 再生 or 曲の選択.
-    if (!State.MusicOpened) {
-        State.MusicOpened = true;
-        Timer2->setEnabled(true);
-    }
+    State.MusicOpened = true;
+    PollMusicWhileOn();
+}
+
+// The loop poll restarts music that has come to its end, and only while
+// 再生 is checked: with the music off it could do nothing, so it rests
+// instead of waking the game every second, until 再生 starts the music
+// again from its beginning.
+void TForm1::PollMusicWhileOn()
+{
+    Timer2->setEnabled(State.MusicOpened && P1->checked());
 }
 
 void TForm1::StopMusic()
@@ -984,6 +991,7 @@ void TForm1::S1Click()
         return;
     P1->setChecked(false);
     S1->setChecked(true);
+    PollMusicWhileOn();
     StopMusic();
 }
 

@@ -218,6 +218,7 @@ private:
     bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
     bool MusicReady();
     void OpenMusic(bool play);
+    void PollMusicWhileOn();
 
     QString executablePath_;
     std::unique_ptr<kotoba::RandomSource> random_;
