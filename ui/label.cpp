@@ -21,6 +21,7 @@ void GameLabel::setText(const QString& text)
     if (text == text_)
         return;
     const QString before = std::exchange(text_, text);
+    textWidth_ = -1;
     adjustBounds();
     update();
     tellTextChange(before);
@@ -77,11 +78,20 @@ QSize GameLabel::textExtent() const
     return {metrics.horizontalAdvance(measured), metrics.height()};
 }
 
+int GameLabel::textWidth() const
+{
+    // Measuring shapes the whole text: the labels that fall with the
+    // question are painted at every tick and the text changes less often.
+    if (textWidth_ < 0)
+        textWidth_ = fontMetrics().horizontalAdvance(text_);
+    return textWidth_;
+}
+
 int GameLabel::overflowWidth() const
 {
     if (autoSize_ || width() <= 0)
         return 0;
-    const int needed = fontMetrics().horizontalAdvance(text_);
+    const int needed = textWidth();
     return needed > width() ? needed : 0;
 }
 
@@ -90,15 +100,15 @@ QRect GameLabel::characterRect(int offset) const
     if (offset < 0 || offset >= text_.size())
         return {};
     const QFontMetricsF metrics(font());
-    const qreal textWidth = metrics.horizontalAdvance(text_);
+    const qreal natural = metrics.horizontalAdvance(text_);
     qreal left = 0;
     qreal squeeze = 1;
     if (const int needed = overflowWidth())
         squeeze = static_cast<qreal>(width()) / needed;
     else if (align_ == Align::Center)
-        left = (width() - textWidth) / 2;
+        left = (width() - natural) / 2;
     else if (align_ == Align::Right)
-        left = width() - textWidth;
+        left = width() - natural;
     const qreal start = left + metrics.horizontalAdvance(text_.left(offset)) * squeeze;
     const qreal end = left + metrics.horizontalAdvance(text_.left(offset + 1)) * squeeze;
     return QRectF(start, 0, end - start, metrics.height()).toAlignedRect();
@@ -130,8 +140,10 @@ void GameLabel::adjustBounds()
 
 void GameLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        textWidth_ = -1;
         adjustBounds();
+    }
     QWidget::changeEvent(event);
 }
 

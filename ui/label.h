@@ -51,6 +51,8 @@ private:
     void tellTextChange(const QString& before);
     // The text's own width when it is narrowed to fit its fixed box, else 0.
     int overflowWidth() const;
+    // The text's own width, measured once for each text and font.
+    int textWidth() const;
 
     QString text_;
     Align align_ = Align::Left;
@@ -58,4 +60,5 @@ private:
     bool opaque_ = false;
     QColor background_;
     QColor textColor_ = Qt::black;
+    mutable int textWidth_ = -1;  // -1: not measured since the text or font changed
 };
