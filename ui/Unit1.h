@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QString>
 
@@ -34,6 +35,9 @@ class QSlider;
 
 // The game's main window. It owns the one game state for the whole run.
 class TForm1 : public QMainWindow {
+    // Its texts are translated under the name TForm1.
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     // The data files are looked for beside `executablePath` (by default the
     // running program), or from there in the installed tree, the player's
@@ -193,6 +197,7 @@ protected:
 
 private:
     void CreateControls(QWidget* client);
+    void NameControls();
     void CreateMenu();
     void CreateComponents();
     void SetTabOrder();
@@ -221,6 +226,7 @@ private:
     bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
     bool MusicReady();
     void OpenMusic(bool play);
+    void PollMusicWhileOn();
 
     QString executablePath_;
     std::unique_ptr<kotoba::RandomSource> random_;

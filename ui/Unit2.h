@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <functional>
@@ -10,6 +11,8 @@ class PictureBox;
 // The about window: the game's name and version, the credit banner and the
 // maker's web address, which opens in the browser when clicked.
 class TForm2 : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TForm2)
+
 public:
     explicit TForm2(QWidget* parent = nullptr, const QString& makerWebAddress = DefaultMakerWebAddress());
 
