@@ -154,6 +154,17 @@ private slots:
         }
     }
 
+    // The application's name for the desktop is its id; a screen reader
+    // names it by the game's title.
+    void theApplicationIsNamedByItsTitle()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(KOTOBA_APP_ID));
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QCOMPARE(application->text(QAccessible::Name), QStringLiteral("コトバマゼッチャ"));
+    }
+
     // The text is read character by character where it is drawn, also when
     // it is narrowed to fit its box.
     void charactersLieWhereTheyAreDrawn_data()

@@ -1,10 +1,13 @@
 #include "ui/accessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <algorithm>
 
+#include "ui/error_box.h"
 #include "ui/label.h"
 #include "ui/picture_box.h"
 
@@ -147,10 +150,24 @@ private:
     MarkedSlider* slider() const { return static_cast<MarkedSlider*>(widget()); }
 };
 
+// The application as a screen reader names it: the game's title, where Qt
+// would say the application name, which is the desktop's application id.
+class GameApplicationAccessible : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text type) const override
+    {
+        if (type == QAccessible::Name)
+            return ApplicationTitle();
+        return QAccessibleApplication::text(type);
+    }
+};
+
 // The game's controls carry no class names of their own: they are told
 // apart by their types.
 QAccessibleInterface* GameControlAccessible(const QString&, QObject* object)
 {
+    if (object == qApp)
+        return new GameApplicationAccessible;
     if (auto* label = dynamic_cast<GameLabel*>(object))
         return new LabelAccessible(label);
     if (auto* picture = dynamic_cast<PictureBox*>(object))
