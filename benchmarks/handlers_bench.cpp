@@ -130,6 +130,45 @@ void QuestionTick(benchmark::State& state)
 }
 BENCHMARK(QuestionTick);
 
+// A tick as the player sees it: the handler and the repaint of what it
+// changed (the question and its points, moved down and shown anew).
+void QuestionTickWithRepaint(benchmark::State& state)
+{
+    TForm1& form = PlayingWindow();
+    int ticks = 9;
+    for (auto _ : state) {
+        if (ticks == 9) {
+            state.PauseTiming();
+            form.State.QuestionNo = 0;
+            form.StartOver();
+            form.BitBtnStart->click();
+            QCoreApplication::processEvents();
+            ticks = 0;
+            state.ResumeTiming();
+        }
+        form.Timer1Timer();
+        QCoreApplication::processEvents();
+        ++ticks;
+    }
+}
+BENCHMARK(QuestionTickWithRepaint);
+
+// What each blink of the entry box's cursor has the window paint: the
+// cursor's place, with whatever lies below it.
+void CursorBlinkRepaint(benchmark::State& state)
+{
+    TForm1& form = PlayingWindow();
+    form.StartOver();
+    form.BitBtnStart->click();
+    QCoreApplication::processEvents();
+    const QRect cursor = form.EditAns->inputMethodQuery(Qt::ImCursorRectangle).toRect().adjusted(-4, -1, 4, 1);
+    for (auto _ : state) {
+        form.EditAns->update(cursor);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(CursorBlinkRepaint);
+
 void JudgeAnEntry(benchmark::State& state)
 {
     TForm1& form = PlayingWindow();

@@ -58,8 +58,8 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "Exec=kotobamazeccha" "$desktop" || fail "the desktop entry does not start kotobamazeccha"
-# The game's X11 window class is the program's name (Qt's application name).
-grep -qx "StartupWMClass=kotobamazeccha" "$desktop" || fail "the desktop entry does not name the window's class"
+# The game's X11 window class is the id (Qt's application name).
+grep -qx "StartupWMClass=$id" "$desktop" || fail "the desktop entry does not name the window's class $id"
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the AppStream launchable is not $id.desktop"
 

@@ -140,11 +140,19 @@ private slots:
         form.S1->action()->trigger();
         QCOMPARE(w.sound, QStringList{"stop"});
         QVERIFY(form.S1->checked() && !form.P1->checked());
+        // With the music off the loop poll has nothing to do: it rests.
+        QVERIFY(!form.Timer2->enabled());
         form.S1->action()->trigger();
         QCOMPARE(w.sound.size(), 1);
         form.P1->action()->trigger();  // from the beginning: opened anew
         QCOMPARE(w.sound.mid(1), (QStringList{"file " + InDir(w, "data/tema.mid"), "open", "play"}));
         QVERIFY(form.P1->checked() && !form.S1->checked());
+        QVERIFY(form.Timer2->enabled());
+        QCOMPARE(form.Timer2->interval(), 1000);
+        w.sound.clear();
+        w.audio->position = w.audio->length;
+        form.Timer2->onTimer();
+        QCOMPARE(w.sound, (QStringList{"seek 0", "play"}));
     }
 
     void choosingAnotherTune_data()
@@ -170,6 +178,7 @@ private slots:
         if (musicOn)
             expected << "play";
         QCOMPARE(w.sound, expected);
+        QCOMPARE(form.Timer2->enabled(), musicOn);
 
         // A cancelled dialog changes nothing.
         w.sound.clear();

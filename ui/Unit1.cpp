@@ -30,6 +30,7 @@
 #include "media/audio.h"
 #include "media/music_path_file.h"
 #include "media/sound_module.h"
+#include "ui/accessibility.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "ui/error_box.h"
@@ -330,7 +331,9 @@ void TForm1::CreateControls(QWidget* client)
     MediaPlayer1->setGeometry(296, 224, 253, 25);
     MediaPlayer1->setVisible(false);
 
-    TrackBar1 = new QSlider(Qt::Horizontal, client);
+    auto* trackBar = new MarkedSlider(Qt::Horizontal, client);
+    trackBar->marks = {Label2->text(), Label3->text(), Label4->text()};
+    TrackBar1 = trackBar;
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setGeometry(216, 368, 97, 25);
     TrackBar1->setRange(0, 2);
@@ -346,6 +349,47 @@ void TForm1::CreateControls(QWidget* client)
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { RunHandler(this, [this] { TrackBar1Change(); }); });
 
     LetterImages = {ImageG, ImageA, ImageM, ImageE, ImageC, ImageL, ImageE2, ImageA2, ImageR, ImageEx};
+    NameControls();
+}
+
+// What a screen reader says of each control beside what it shows: a label
+// is named by its text, so its description tells what the text is; a
+// picture is named after what it shows.
+void TForm1::NameControls()
+{
+    const std::pair<GameLabel*, QString> labels[] = {
+        {LblQ, tr("問題")},
+        {LblScore, tr("この問題の得点")},
+        {LblTotalScore, tr("合計得点／目標点")},
+        {LblSeikai, tr("正解")},
+        {LblNo, tr("問題番号")},
+        {LblHS, tr("ハイスコア")},
+        {LblClear, tr("ブロックの結果")},
+        {LblMsg, tr("評価")},
+        {LblLevel, tr("レベル")},
+    };
+    for (const auto& [label, description] : labels)
+        label->setAccessibleDescription(description);
+
+    ImageHaikei->setAccessibleName(tr("背景：青いレースの布"));
+    ImageGameOver->setAccessibleName(tr("GAME OVER!!"));
+    ImageSeikai->setAccessibleName(tr("正解！！"));
+    ImageRogo->setAccessibleName(CreditBannerName());
+    const QString letters[] = {tr("G"), tr("A"), tr("M"), tr("E"), tr("C"), tr("L"), tr("E"), tr("A"), tr("R"), tr("!!")};
+    for (std::size_t i = 0; i < LetterImages.size(); ++i) {
+        LetterImages[i]->setAccessibleName(letters[i]);
+        LetterImages[i]->setAccessibleDescription(tr("GAME CLEAR!!の文字"));
+    }
+
+    EditAns->setAccessibleName(tr("答え"));
+    EditAns->setAccessibleDescription(tr("問題のことわざを入力します"));
+    BitBtnStart->setAccessibleDescription(tr("次の問題を始めます"));
+    BitBtnSaikai->setAccessibleDescription(tr("一時停止した問題を続けます"));
+    TrackBar1->setAccessibleName(Label1->text());
+    // Where a screen reader can only say the position as a number.
+    TrackBar1->setAccessibleDescription(
+        tr("0 は%1、1 は%2、2 は%3").arg(Label2->text(), Label3->text(), Label4->text()));
+    MediaPlayer1->setAccessibleName(tr("BGMプレーヤー"));
 }
 
 void TForm1::CreateMenu()
@@ -927,10 +971,17 @@ void TForm1::OpenMusic(bool play)
         sound.Play();
     // The loop starts with the first music that opens; a start without
     // music may still get it from 再生 or 曲の選択.
-    if (!State.MusicOpened) {
-        State.MusicOpened = true;
-        Timer2->setEnabled(true);
-    }
+    State.MusicOpened = true;
+    PollMusicWhileOn();
+}
+
+// The loop poll restarts music that has come to its end, and only while
+// 再生 is checked: with the music off it could do nothing, so it rests
+// instead of waking the game every second, until 再生 starts the music
+// again from its beginning.
+void TForm1::PollMusicWhileOn()
+{
+    Timer2->setEnabled(State.MusicOpened && P1->checked());
 }
 
 void TForm1::StopMusic()
@@ -989,6 +1040,7 @@ void TForm1::S1Click()
         return;
     P1->setChecked(false);
     S1->setChecked(true);
+    PollMusicWhileOn();
     StopMusic();
 }
 

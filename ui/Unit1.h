@@ -197,6 +197,7 @@ protected:
 
 private:
     void CreateControls(QWidget* client);
+    void NameControls();
     void CreateMenu();
     void CreateComponents();
     void SetTabOrder();
@@ -225,6 +226,7 @@ private:
     bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
     bool MusicReady();
     void OpenMusic(bool play);
+    void PollMusicWhileOn();
 
     QString executablePath_;
     std::unique_ptr<kotoba::RandomSource> random_;

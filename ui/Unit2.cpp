@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "ui/accessibility.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/label.h"
@@ -42,6 +43,7 @@ TForm2::TForm2(QWidget* parent, const QString& makerWebAddress) : QDialog(parent
 
     ImageRogo = new PictureBox(this, QStringLiteral("ImageRogo"), {88, 50, 200, 40}, PictureBox::Fit::OwnSize);
     ImageRogo->setPictureFile(QStringLiteral(":/pictures/rogo.png"));
+    ImageRogo->setAccessibleName(CreditBannerName());
 
     Label2 = new GameLabel(this, QStringLiteral("Label2"), {56, 100, 237, 16});
     Label2->setFont(GameFont(16, false, false, true));
@@ -58,6 +60,9 @@ TForm2::TForm2(QWidget* parent, const QString& makerWebAddress) : QDialog(parent
     }
 
     openAddress = [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); };
+    // A screen reader offers the address as a link that it can press.
+    Label2->activate = [this] { RunHandler(this, [this] { Label2Click(); }); };
+    Label2->setAccessibleDescription(tr("製作者のウェブサイト"));
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)

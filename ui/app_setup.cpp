@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/accessibility.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -13,12 +14,13 @@
 void SetUpApplication(QApplication& app, kotoba::Language language)
 {
     SetApplicationTitle(QStringLiteral("コトバマゼッチャ"));
-    // The X11 window class (WM_CLASS) is the program's name, which the
-    // desktop entry names as its StartupWMClass; the desktop file name ties
-    // the window to that entry where the class is not used, as the app_id
-    // of a Wayland window.
-    QApplication::setApplicationName(QStringLiteral("kotobamazeccha"));
+    // One id ties the running window to its menu entry: Qt gives the
+    // application name as the class of the X11 window (WM_CLASS, which the
+    // entry names as its StartupWMClass) and the desktop file name as the
+    // app_id of a Wayland window. A screen reader still hears the title.
+    QApplication::setApplicationName(QStringLiteral(KOTOBA_APP_ID));
     QGuiApplication::setDesktopFileName(QStringLiteral(KOTOBA_APP_ID));
+    InstallAccessibleInterfaces();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     // The game is drawn in a proportional Japanese gothic; without the

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // A text label drawn straight onto the window: transparent or on its own
 // background, aligned in a fixed box or sizing itself to its text.
 class GameLabel : public QWidget {
@@ -29,6 +31,14 @@ public:
 
     // The size the text needs; an empty text measures as one space.
     QSize textExtent() const;
+    // Where the character at `offset` is drawn, in the label's coordinates.
+    QRect characterRect(int offset) const;
+    // The character drawn at `point`, or -1.
+    int offsetAt(QPoint point) const;
+
+    // Set on a label that the player clicks to open something: a screen
+    // reader then offers it as a link it can press.
+    std::function<void()> activate;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +46,13 @@ protected:
 
 private:
     void adjustBounds();
+    // A screen reader hears of every change of the text, so what it shows
+    // and says stay the label's.
+    void tellTextChange(const QString& before);
+    // The text's own width when it is narrowed to fit its fixed box, else 0.
+    int overflowWidth() const;
+    // The text's own width, measured once for each text and font.
+    int textWidth() const;
 
     QString text_;
     Align align_ = Align::Left;
@@ -43,4 +60,5 @@ private:
     bool opaque_ = false;
     QColor background_;
     QColor textColor_ = Qt::black;
+    mutable int textWidth_ = -1;  // -1: not measured since the text or font changed
 };

@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <cmath>
+
+#include "ui/accessibility.h"
+
 namespace {
 
 // "dir/name.png" -> "dir/name@2x.png", the name Qt gives a picture made at
@@ -36,6 +40,7 @@ QPixmap ReadPicture(const QString& path, int scale)
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, QRect box, Fit fit) : QWidget(parent), fit_(fit)
 {
+    InstallAccessibleInterfaces();
     setObjectName(name);
     setGeometry(box);
 }
@@ -55,6 +60,7 @@ void PictureBox::setPictureFile(const QString& path)
     fileScale_ = 0;
     picture_ = QPixmap();
     shown_ = QPixmap();
+    stretched_ = QPixmap();
     update();
 }
 
@@ -97,6 +103,7 @@ void PictureBox::setTransparent(bool transparent)
 void PictureBox::preparePicture() const
 {
     shown_ = picture_;
+    stretched_ = QPixmap();
     if (!transparent_ || picture_.isNull() || picture_.hasAlphaChannel())
         return;
     const QImage image = picture_.toImage();
@@ -124,12 +131,41 @@ QRect PictureBox::pictureRect() const
     return {};
 }
 
+const QPixmap& PictureBox::stretchedPicture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    // Only a whole number of device pixels to the pixel keeps the copy
+    // aligned with the screen's pixels; a picture that lets the window show
+    // through is blended where it is drawn.
+    if (fit_ != Fit::Stretch || transparent_ || shown_.hasAlphaChannel() || ratio != std::floor(ratio)) {
+        stretched_ = QPixmap();
+        return stretched_;
+    }
+    const QSize pixels = size() * static_cast<int>(ratio);
+    if (stretched_.size() != pixels || stretched_.devicePixelRatio() != ratio) {
+        stretched_ = QPixmap(pixels);
+        stretched_.setDevicePixelRatio(ratio);
+        QPainter painter(&stretched_);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), shown_);
+    }
+    return stretched_;
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     load();
     if (shown_.isNull())
         return;
     QPainter painter(this);
+    // The background is stretched over the whole window, and any part of
+    // the window repainted (the entry's blinking cursor, a label moving
+    // down) repaints the part of it below: copied from the picture drawn
+    // once at the box's size instead of scaled from the picture every time.
+    if (const QPixmap& stretched = stretchedPicture(); !stretched.isNull()) {
+        painter.drawPixmap(0, 0, stretched);
+        return;
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(pictureRect(), shown_);
 }

@@ -40,6 +40,9 @@ protected:
 private:
     void preparePicture() const;
     void load() const;
+    // The picture stretched to the box, drawn once; null where it cannot
+    // stand for the picture pixel for pixel.
+    const QPixmap& stretchedPicture() const;
 
     Fit fit_;
     bool transparent_ = false;
@@ -47,4 +50,5 @@ private:
     mutable int fileScale_ = 0;  // 1 or 2 once file_ has been read for a screen of that density
     mutable QPixmap picture_;
     mutable QPixmap shown_;
+    mutable QPixmap stretched_;
 };

@@ -1,0 +1,266 @@
+// The main window on a desktop's accessibility bus (at-spi), as a screen
+// reader meets it: the tree that it reads, and the changes that it hears of.
+// Run by with_desktop_bus.sh on an X server and session bus of their own.
+#include <QAccessible>
+#include <QApplication>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/Unit1.h"
+#include "ui/app_setup.h"
+#include "ui/game_timer.h"
+#include "ui/label.h"
+#include "ui/picture_box.h"
+#include "qt_test_arguments.h"
+#include "window_fixture.h"
+
+namespace {
+
+// One object of the tree as the screen reader's side reads it.
+struct Node {
+    int depth;
+    QString role;
+    QString name;
+    QString text;  // "<none>" where it offers no text
+    bool showing;
+};
+
+QString FromJson(const QString& json)
+{
+    return QJsonDocument::fromJson(("[" + json + "]").toUtf8()).array().at(0).toString();
+}
+
+// Reads this program's tree over the bus in another process, while this one
+// goes on answering the bus.
+std::vector<Node> ReadTree()
+{
+    QProcess reader;
+    QEventLoop answering;
+    QObject::connect(&reader, &QProcess::finished, &answering, &QEventLoop::quit);
+    QTimer::singleShot(60000, &answering, &QEventLoop::quit);
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(READ_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid())});
+    answering.exec();
+    if (reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished();
+    }
+    if (reader.exitCode() != 0)
+        qWarning() << reader.readAllStandardError();
+    std::vector<Node> tree;
+    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 5)
+            continue;
+        tree.push_back({fields[0].toInt(), fields[1], FromJson(fields[2]),
+                        fields[3] == QStringLiteral("-") ? QStringLiteral("<none>") : FromJson(fields[3]),
+                        fields[4] == QStringLiteral("showing")});
+    }
+    return tree;
+}
+
+// The controls of the window's client area, in their order.
+std::vector<Node> Controls(const std::vector<Node>& tree)
+{
+    std::vector<Node> controls;
+    bool inClientArea = false;
+    for (const Node& node : tree) {
+        if (node.depth == 1)
+            inClientArea = node.role == QStringLiteral("filler");
+        else if (inClientArea && node.depth == 2)
+            controls.push_back(node);
+    }
+    return controls;
+}
+
+// What a label tells of a change of its text.
+struct TextChange {
+    QObject* object;
+    QString removed;
+    QString inserted;
+};
+
+// Keeps the accessibility events that would go to the bus while it lives.
+class HeardEvents {
+public:
+    HeardEvents()
+    {
+        Current() = this;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            HeardEvents& heard = *Current();
+            heard.types.emplace_back(event->object(), event->type());
+            if (event->type() == QAccessible::TextUpdated) {
+                auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+                heard.textChanges.push_back({event->object(), update->textRemoved(), update->textInserted()});
+            }
+        });
+    }
+    ~HeardEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        Current() = nullptr;
+    }
+    HeardEvents(const HeardEvents&) = delete;
+    HeardEvents& operator=(const HeardEvents&) = delete;
+
+    std::vector<TextChange> changesOf(QObject* object) const
+    {
+        std::vector<TextChange> found;
+        std::copy_if(textChanges.begin(), textChanges.end(), std::back_inserter(found),
+                     [&](const TextChange& change) { return change.object == object; });
+        return found;
+    }
+    int count(QObject* object, QAccessible::Event type) const
+    {
+        return static_cast<int>(std::count(types.begin(), types.end(), std::pair(object, type)));
+    }
+    void clear()
+    {
+        types.clear();
+        textChanges.clear();
+    }
+
+    std::vector<std::pair<QObject*, QAccessible::Event>> types;
+    std::vector<TextChange> textChanges;
+
+private:
+    static HeardEvents*& Current()
+    {
+        static HeardEvents* current = nullptr;
+        return current;
+    }
+};
+
+}  // namespace
+
+class AccessibilityBusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        GameTimer::SetFrozenForTests(true);
+        QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 20000),
+                 "Qt never reached the accessibility bus");
+    }
+
+    // Every control named, the question's text shown, and shown anew after a tick.
+    void theTreeNamesEveryControlAndShowsTheQuestion()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RunTitle(form);
+        form.BitBtnStart->click();
+
+        std::vector<Node> controls = Controls(ReadTree());
+        const auto widgets = form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(controls.size(), std::size_t(widgets.size()));
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Node& node = controls[i];
+            const QString control = widgets[int(i)]->objectName();
+            QVERIFY2(node.role != QStringLiteral("filler") || control == QStringLiteral("MediaPlayer1"),
+                     qPrintable(control));
+            // Only a label with nothing to show goes unnamed, and it is not showing.
+            QVERIFY2(!node.name.isEmpty() || (node.text.isEmpty() && !node.showing), qPrintable(control));
+        }
+        const Node question = controls[1];
+        QCOMPARE(question.role, QStringLiteral("label"));
+        QCOMPARE(question.name, form.LblQ->text());
+        QCOMPARE(question.text, form.LblQ->text());
+        QVERIFY(question.showing);
+        QCOMPARE(controls[2].text, QStringLiteral("100 "));
+
+        const QString before = form.LblQ->text();
+        form.Timer1Timer();
+        QVERIFY(form.LblQ->text() != before);
+        controls = Controls(ReadTree());
+        QCOMPARE(controls[1].name, form.LblQ->text());
+        QCOMPARE(controls[1].text, form.LblQ->text());
+        QCOMPARE(controls[2].text, QStringLiteral("90 "));
+    }
+
+    // The question tells every new shuffle, from the title on.
+    void theQuestionTellsEveryNewShuffle()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        HeardEvents heard;
+        form.Timer1Timer();
+        const QString firstTitle = form.LblQ->text();
+        std::vector<TextChange> changes = heard.changesOf(form.LblQ);
+        QCOMPARE(changes.size(), std::size_t(1));
+        QCOMPARE(changes[0].removed, QString());
+        QCOMPARE(changes[0].inserted, firstTitle);
+        QCOMPARE(heard.count(form.LblQ, QAccessible::NameChanged), 1);
+        // The question bar was an empty black bar, left out until now.
+        QCOMPARE(heard.count(form.LblQ, QAccessible::ObjectShow), 1);
+        QCOMPARE(heard.changesOf(form.LblTitle).size(), std::size_t(1));
+
+        for (int tick = 2; tick <= 5; ++tick)
+            form.Timer1Timer();
+        form.BitBtnStart->click();
+        heard.clear();
+        const QString before = form.LblQ->text();
+        form.Timer1Timer();
+        changes = heard.changesOf(form.LblQ);
+        QCOMPARE(changes.size(), std::size_t(1));
+        QCOMPARE(changes[0].removed, before);
+        QCOMPARE(changes[0].inserted, form.LblQ->text());
+        QVERIFY(changes[0].inserted != before);
+        QCOMPARE(heard.count(form.LblQ, QAccessible::NameChanged), 1);
+        QCOMPARE(heard.count(form.LblQ, QAccessible::ObjectShow), 0);
+        // The points fall with the same tick.
+        changes = heard.changesOf(form.LblScore);
+        QCOMPARE(changes.size(), std::size_t(1));
+        QCOMPARE(changes[0].removed, QStringLiteral("100 "));
+        QCOMPARE(changes[0].inserted, QStringLiteral("90 "));
+    }
+
+    // What a player listens for at the end of a question and of a block.
+    void theResultsAreHeard()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        form.BitBtnStart->click();
+        HeardEvents heard;
+        Answer(form);
+        QCOMPARE(heard.count(form.ImageSeikai, QAccessible::ObjectShow), 1);
+        QCOMPARE(heard.changesOf(form.LblTotalScore).back().inserted, QStringLiteral("100/400 "));
+
+        // The tenth question unanswered: its answer is shown, and the block fails.
+        form.State.QuestionNo = 9;
+        form.BitBtnStart->click();
+        heard.clear();
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        QCOMPARE(heard.changesOf(form.LblSeikai).back().inserted, AnswerOf(form));
+        QCOMPARE(heard.count(form.LblSeikai, QAccessible::ObjectShow), 1);
+        QCOMPARE(heard.count(form.ImageGameOver, QAccessible::ObjectShow), 1);
+
+        // A new game clears the question: it is left out again.
+        heard.clear();
+        form.StartOver();
+        QCOMPARE(heard.count(form.LblQ, QAccessible::ObjectHide), 1);
+        QVERIFY(QAccessible::queryAccessibleInterface(form.LblQ)->state().invisible);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    AccessibilityBusTest test;
+    return QTest::qExec(&test, WithoutCrashHandler(app.arguments()));
+}
+
+#include "accessibility_bus_test.moc"

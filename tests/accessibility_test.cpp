@@ -1,0 +1,263 @@
+// The windows as a screen reader sees them through Qt's accessibility
+// interfaces: every control's role, name and text. What it hears of changes
+// needs the desktop's accessibility bus: accessibility_bus_test.cpp.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/game_timer.h"
+#include "ui/label.h"
+#include "ui/picture_box.h"
+#include "window_fixture.h"
+#include "window_tests.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString NameOf(QObject* object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+bool Heard(QObject* object)
+{
+    return !Accessible(object)->state().invisible;
+}
+
+// The whole text as the text interface reads it.
+QString TextOf(QObject* object)
+{
+    QAccessibleTextInterface* text = Accessible(object)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+// The first question of a game, started after the title.
+void StartFirstQuestion(TForm1& form)
+{
+    RunTitle(form);
+    form.BitBtnStart->click();
+}
+
+const QString kText = QStringLiteral("<its text>");
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GameTimer::SetFrozenForTests(true); }
+
+    // Every control of the main window while the first question runs.
+    void controlsOfTheMainWindow_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");  // kText: the label's own text
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("heard");  // neither hidden nor empty
+
+        const auto row = [](const char* control, QAccessible::Role role, QString name, QString description,
+                            bool heard) { QTest::newRow(control) << int(role) << name << description << heard; };
+        const auto text = QAccessible::StaticText;
+        const auto graphic = QAccessible::Graphic;
+        const QString none;
+        const QString letter = QStringLiteral("GAME CLEAR!!の文字");
+        row("ImageHaikei", graphic, QStringLiteral("背景：青いレースの布"), none, true);
+        row("LblQ", text, kText, QStringLiteral("問題"), true);
+        row("LblScore", text, QStringLiteral("100 "), QStringLiteral("この問題の得点"), true);
+        row("LblTotalScore", text, QStringLiteral("0/400 "), QStringLiteral("合計得点／目標点"), true);
+        row("LblSeikai", text, QStringLiteral("LblSeikai"), QStringLiteral("正解"), false);
+        row("LblNo", text, QStringLiteral("第1問"), QStringLiteral("問題番号"), true);
+        row("LblTitle", text, QStringLiteral("ＢＧＭ読み込み中..."), none, false);
+        row("ImageGameOver", graphic, QStringLiteral("GAME OVER!!"), none, false);
+        row("LblHS", text, QStringLiteral("2500"), QStringLiteral("ハイスコア"), true);
+        row("LblClear", text, QStringLiteral("LblClear"), QStringLiteral("ブロックの結果"), false);
+        row("LblMsg", text, QString(), QStringLiteral("評価"), false);
+        row("ImageSeikai", graphic, QStringLiteral("正解！！"), none, false);
+        row("ImageRogo", graphic, QStringLiteral("クレジット：© 2026 Kotobamazeccha Project"), none, false);
+        row("ImageG", graphic, QStringLiteral("G"), letter, false);
+        row("ImageA", graphic, QStringLiteral("A"), letter, false);
+        row("ImageM", graphic, QStringLiteral("M"), letter, false);
+        row("ImageE", graphic, QStringLiteral("E"), letter, false);
+        row("ImageC", graphic, QStringLiteral("C"), letter, false);
+        row("ImageL", graphic, QStringLiteral("L"), letter, false);
+        row("ImageE2", graphic, QStringLiteral("E"), letter, false);
+        row("ImageA2", graphic, QStringLiteral("A"), letter, false);
+        row("ImageR", graphic, QStringLiteral("R"), letter, false);
+        row("ImageEx", graphic, QStringLiteral("!!"), letter, false);
+        row("Label1", text, QStringLiteral("問題文の表示時間"), none, true);
+        row("Label2", text, QStringLiteral("小"), none, true);
+        row("Label3", text, QStringLiteral("中"), none, true);
+        row("Label4", text, QStringLiteral("大"), none, true);
+        row("LblLevel", text, QStringLiteral("中"), QStringLiteral("レベル"), true);
+        row("EditAns", QAccessible::EditableText, QStringLiteral("答え"), QStringLiteral("問題のことわざを入力します"),
+            true);
+        row("BitBtnStart", QAccessible::Button, QStringLiteral("GO"), QStringLiteral("次の問題を始めます"), true);
+        row("BitBtnSaikai", QAccessible::Button, QStringLiteral("再開"), QStringLiteral("一時停止した問題を続けます"),
+            false);
+        row("MediaPlayer1", QAccessible::Client, QStringLiteral("BGMプレーヤー"), none, false);
+        row("TrackBar1", QAccessible::Slider, QStringLiteral("問題文の表示時間"), QStringLiteral("0 は小、1 は中、2 は大"),
+            true);
+    }
+
+    void controlsOfTheMainWindow()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(bool, heard);
+
+        StartedWindow w;
+        StartFirstQuestion(*w.form);
+        QWidget* control = w.control(QTest::currentDataTag());
+        QVERIFY(control);
+        QAccessibleInterface* accessible = Accessible(control);
+        QVERIFY(accessible && accessible->isValid());
+        QCOMPARE(int(accessible->role()), role);
+        if (auto* label = dynamic_cast<GameLabel*>(control)) {
+            if (name == kText) {
+                name = label->text();
+                QVERIFY(!name.isEmpty());
+            }
+            // A label's name, its value and the text it reads are what it shows.
+            QCOMPARE(accessible->text(QAccessible::Value), name);
+            QCOMPARE(TextOf(control), name);
+        }
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+        QCOMPARE(Heard(control), heard);
+        QCOMPARE(accessible->parent()->object(), static_cast<QObject*>(w.form->centralWidget()));
+    }
+
+    // Whatever is added to the window later gets a role of its own and a name.
+    void noControlIsAnUnnamedFiller()
+    {
+        StartedWindow w;
+        StartFirstQuestion(*w.form);
+        const auto controls = w.form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(controls.size() >= 33);
+        for (QWidget* control : controls) {
+            if (control == w.form->MediaPlayer1)
+                continue;  // never shown: it only holds its place
+            QAccessibleInterface* accessible = Accessible(control);
+            QVERIFY2(accessible->role() != QAccessible::Client, qPrintable(control->objectName()));
+            const bool emptyLabel = dynamic_cast<GameLabel*>(control) && NameOf(control).isEmpty();
+            QVERIFY2(emptyLabel || !NameOf(control).isEmpty(), qPrintable(control->objectName()));
+        }
+    }
+
+    // The application's name for the desktop is its id; a screen reader
+    // names it by the game's title.
+    void theApplicationIsNamedByItsTitle()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral(KOTOBA_APP_ID));
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        QCOMPARE(application->role(), QAccessible::Application);
+        QCOMPARE(application->text(QAccessible::Name), QStringLiteral("コトバマゼッチャ"));
+    }
+
+    // The text is read character by character where it is drawn, also when
+    // it is narrowed to fit its box.
+    void charactersLieWhereTheyAreDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fits") << QStringLiteral("いぬもあるけば");
+        QTest::newRow("narrowed") << QStringLiteral("ももくりさんねんかきはちねんゆずのおおばかじゅうはちねん");
+    }
+
+    void charactersLieWhereTheyAreDrawn()
+    {
+        QFETCH(QString, text);
+        StartedWindow w;
+        GameLabel* label = w.form->LblQ;
+        label->setText(text);
+        QAccessibleTextInterface* reader = Accessible(label)->textInterface();
+        QVERIFY(reader);
+        QCOMPARE(reader->characterCount(), int(text.size()));
+        const QRect box(label->mapToGlobal(QPoint(0, 0)), label->size());
+        int previousLeft = -1;
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = reader->characterRect(offset);
+            QVERIFY2(box.adjusted(-1, 0, 1, 0).contains(character), qPrintable(QString::number(offset)));
+            QVERIFY(character.left() > previousLeft);
+            previousLeft = character.left();
+            QCOMPARE(reader->offsetAtPoint(character.center()), offset);
+        }
+        // Centred: as much room on either side.
+        const QRect first = reader->characterRect(0);
+        const QRect last = reader->characterRect(int(text.size()) - 1);
+        QVERIFY(std::abs((first.left() - box.left()) - (box.right() - last.right())) <= 2);
+        QCOMPARE(reader->characterRect(int(text.size())), QRect());
+        int start = -1;
+        int end = -1;
+        QCOMPARE(reader->textAtOffset(2, QAccessible::CharBoundary, &start, &end), text.mid(2, 1));
+        QCOMPARE(reader->text(3, 99), text.mid(3));
+    }
+
+    // The display time is said as the mark over its position, and a screen
+    // reader moves it as the keys do: only while it is enabled.
+    void theDisplayTimeIsReadByItsMarks()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        QAccessibleInterface* slider = Accessible(form.TrackBar1);
+        QAccessibleValueInterface* value = slider->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 2);
+        const QString marks[] = {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("大")};
+        const QString points[] = {QStringLiteral("120 "), QStringLiteral("100 "), QStringLiteral("80 ")};
+        for (int position : {2, 0, 1}) {
+            value->setCurrentValue(position);
+            QCOMPARE(form.DisplayTime(), position);
+            QCOMPARE(value->currentValue().toInt(), position);
+            QCOMPARE(slider->text(QAccessible::Value), marks[position]);
+            QCOMPARE(form.LblScore->text(), points[position]);
+        }
+
+        form.BitBtnStart->click();
+        value->setCurrentValue(2);
+        QCOMPARE(form.DisplayTime(), 1);
+        QCOMPARE(form.LblScore->text(), QStringLiteral("100 "));
+    }
+
+    void theAboutWindow()
+    {
+        TForm2 about(nullptr, QStringLiteral("https://example.org/kotoba"));
+        QStringList opened;
+        about.openAddress = [&](const QString& address) { opened << address; };
+        about.show();
+
+        QCOMPARE(Accessible(about.Label1)->role(), QAccessible::StaticText);
+        QCOMPARE(NameOf(about.Label1), QStringLiteral("コトバマゼッチャ　Ver 2.11 "));
+        QCOMPARE(Accessible(about.ImageRogo)->role(), QAccessible::Graphic);
+        QCOMPARE(NameOf(about.ImageRogo), QStringLiteral("クレジット：© 2026 Kotobamazeccha Project"));
+        QAccessibleImageInterface* image = Accessible(about.ImageRogo)->imageInterface();
+        QVERIFY(image);
+        QCOMPARE(image->imageSize(), QSize(200, 40));
+
+        QAccessibleInterface* link = Accessible(about.Label2);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("https://example.org/kotoba"));
+        QCOMPARE(link->text(QAccessible::Description), QStringLiteral("製作者のウェブサイト"));
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened, QStringList{QStringLiteral("https://example.org/kotoba")});
+    }
+};
+
+static RegisterWindowTest<AccessibilityTest> registerAccessibilityTest;
+
+#include "accessibility_test.moc"

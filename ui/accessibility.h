@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSlider>
+#include <QStringList>
+
+// What a screen reader learns of the controls the game draws itself: a label
+// is static text whose name and text are what it shows, a picture is a
+// graphic named after what it shows, and the track bar reads its position by
+// the mark drawn over it. Qt asks for these whenever a screen reader or a
+// test looks at the window; installing them more than once changes nothing.
+void InstallAccessibleInterfaces();
+
+// The name of the credit banner that both windows show.
+QString CreditBannerName();
+
+// A track bar with a mark drawn over each of its positions (小 中 大 over the
+// display time); a screen reader says the mark instead of the number.
+class MarkedSlider : public QSlider {
+public:
+    MarkedSlider(Qt::Orientation orientation, QWidget* parent);
+
+    // One mark for each position from the minimum on.
+    QStringList marks;
+    QString markAt(int position) const;
+};
