@@ -4,6 +4,7 @@
 // the start; ctest runs it on a plain screen and at twice the density.
 //   english_tests                     the tests
 //   english_tests --desktop-language  prints the language this environment chooses
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -542,6 +543,74 @@ private slots:
         RunTitle(*w.form);
         QCOMPARE(w.errors, QStringList{QStringLiteral("Cannot play the music file \"%1\".\nIt is not a MIDI file.")
                                            .arg(QString::fromStdString(w.dir.file("data/tema.mid")))});
+    }
+
+    // What a screen reader says of the controls of the main window.
+    void whatAScreenReaderSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const auto row = [](const char* control, const char* name, const char* description) {
+            QTest::newRow(control) << QString::fromUtf8(name) << QString::fromUtf8(description);
+        };
+        row("ImageHaikei", "Background: blue lace cloth", "");
+        row("LblNo", "Q1", "Question number");
+        row("LblLevel", "M", "Level");
+        row("LblScore", "100 ", "Points of this question");
+        row("LblHS", "2500", "High score");
+        row("ImageSeikai", "Correct!!", "");
+        row("ImageGameOver", "GAME OVER!!", "");
+        row("ImageRogo", "Credits: © 2026 Kotobamazeccha Project", "");
+        row("ImageE2", "E", "A letter of GAME CLEAR!!");
+        row("EditAns", "Answer", "Type the proverb of the question");
+        row("BitBtnStart", "GO", "Starts the next question");
+        row("BitBtnSaikai", "Play", "Goes on with the paused question");
+        row("MediaPlayer1", "Music player", "");
+        row("TrackBar1", "Display time", "0 is Short, 1 is Mid, 2 is Long");
+    }
+    void whatAScreenReaderSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        StartedWindow w;
+        RunTitle(*w.form);
+        w.form->BitBtnStart->click();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.control(QTest::currentDataTag()));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(accessible->text(QAccessible::Description), description);
+    }
+
+    // Nothing a screen reader says of any control, in the main window paused
+    // in a question, the about window or the notebook, is Japanese but the
+    // question's own kana and the game's name.
+    void noScreenReaderTextIsJapanese()
+    {
+        StartedWindow w(WithRecordAndMeanings);
+        TForm1& form = *w.form;
+        NotebookWindow* notebook = OpenNotebook(form);
+        form.BitBtnStart->click();
+        form.N9->click();
+        TForm2 about;
+        const QString question = form.LblQ->text();
+        QVERIFY(!question.isEmpty());
+        for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&about),
+                                static_cast<QWidget*>(notebook)}) {
+            QList<QWidget*> controls = window->findChildren<QWidget*>();
+            controls << window;
+            for (QWidget* control : controls) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                if (!accessible)
+                    continue;
+                for (const QAccessible::Text what : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+                    QString said = accessible->text(what);
+                    said.remove(question);
+                    QVERIFY2(JapaneseIn(said).isEmpty(),
+                             qPrintable(control->objectName() + QStringLiteral(": ") + accessible->text(what)));
+                }
+            }
+        }
+        notebook->close();
     }
 
     // The system's words for an error come in its own English, also inside a

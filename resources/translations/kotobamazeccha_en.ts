@@ -383,6 +383,13 @@ All rights reserved.
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>クレジット：© 2026 Kotobamazeccha Project</source>
+        <translation>Credits: © 2026 Kotobamazeccha Project</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>問題文の表示時間</source>
@@ -521,6 +528,114 @@ Open it in a text editor and write your own questions, one on each line.</transl
         <source>ことわざ帳(&amp;K)</source>
         <translation>&amp;Proverb Notebook</translation>
     </message>
+    <message>
+        <source>問題</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>この問題の得点</source>
+        <translation>Points of this question</translation>
+    </message>
+    <message>
+        <source>合計得点／目標点</source>
+        <translation>Total score / target</translation>
+    </message>
+    <message>
+        <source>正解</source>
+        <translation>Right answer</translation>
+    </message>
+    <message>
+        <source>問題番号</source>
+        <translation>Question number</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>ブロックの結果</source>
+        <translation>Block result</translation>
+    </message>
+    <message>
+        <source>評価</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>背景：青いレースの布</source>
+        <translation>Background: blue lace cloth</translation>
+    </message>
+    <message>
+        <source>GAME OVER!!</source>
+        <translation>GAME OVER!!</translation>
+    </message>
+    <message>
+        <source>正解！！</source>
+        <translation>Correct!!</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>!!</source>
+        <translation>!!</translation>
+    </message>
+    <message>
+        <source>GAME CLEAR!!の文字</source>
+        <translation>A letter of GAME CLEAR!!</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>問題のことわざを入力します</source>
+        <translation>Type the proverb of the question</translation>
+    </message>
+    <message>
+        <source>次の問題を始めます</source>
+        <translation>Starts the next question</translation>
+    </message>
+    <message>
+        <source>一時停止した問題を続けます</source>
+        <translation>Goes on with the paused question</translation>
+    </message>
+    <message>
+        <source>0 は%1、1 は%2、2 は%3</source>
+        <translation>0 is %1, 1 is %2, 2 is %3</translation>
+    </message>
+    <message>
+        <source>BGMプレーヤー</source>
+        <translation>Music player</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -531,6 +646,10 @@ Open it in a text editor and write your own questions, one on each line.</transl
     <message>
         <source>コトバマゼッチャ&#x3000;Ver 2.11 </source>
         <translation>コトバマゼッチャ Ver 2.11 </translation>
+    </message>
+    <message>
+        <source>製作者のウェブサイト</source>
+        <translation>The maker&apos;s website</translation>
     </message>
 </context>
 </TS>
