@@ -67,6 +67,7 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     // The meaning takes what the window has left.
     header->setSectionResizeMode(NotebookModel::Meaning, QHeaderView::Stretch);
     header->setMinimumSectionSize(em * 2);
+    table_->viewport()->installEventFilter(this);
 
     practice_ = new QPushButton(tr("苦手を自作問題に入れる"), this);
     practice_->setObjectName(QStringLiteral("NotebookPractice"));
@@ -137,6 +138,27 @@ void NotebookWindow::ShowMessage(const QString& message)
 void NotebookWindow::SetPracticeEnabled(bool enabled)
 {
     practice_->setEnabled(enabled);
+}
+
+void NotebookWindow::FitColumns()
+{
+    // A narrow window (beside the game on a small screen) would leave the
+    // meaning, which the player reads most, a column of a few letters: the
+    // reading and the kanji form give up width first, down to about half.
+    QHeaderView* header = table_->horizontalHeader();
+    const int em = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
+    const int numbers = header->sectionSize(NotebookModel::Right) + header->sectionSize(NotebookModel::Missed) +
+                        header->sectionSize(NotebookModel::LastDay);
+    const int words = table_->viewport()->width() - numbers;
+    header->resizeSection(NotebookModel::Reading, std::clamp(words * 3 / 10, em * 5, em * 19 / 2));
+    header->resizeSection(NotebookModel::KanjiForm, std::clamp(words / 4, em * 4, em * 8));
+}
+
+bool NotebookWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void NotebookWindow::keyPressEvent(QKeyEvent* event)

@@ -42,8 +42,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The reading's and the kanji form's columns as wide as the list leaves
+    // them beside the meaning's.
+    void FitColumns();
+
     NotebookModel* model_;
     QWidget* game_;
     QLabel* summary_;
