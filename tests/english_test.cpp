@@ -868,6 +868,10 @@ private slots:
         QCOMPARE(help.windowTitle(), QStringLiteral("コトバマゼッチャ Help"));
         help.ShowFile(QStringLiteral(ENGLISH_HELP_FILE), 1);
         QVERIFY(help.browser()->toPlainText().startsWith(QStringLiteral("How to play コトバマゼッチャ")));
+        help.show();
+        SaveShot(help.grab(), "help");
+        help.ShowFile(QStringLiteral(ENGLISH_HELP_FILE), 9);
+        SaveShot(help.grab(), "help-notebook");
         help.ShowFile(QStringLiteral("/nowhere/help.hlp"), 1);
         QCOMPARE(JapaneseIn(help.browser()->toPlainText()), QString());
         help.close();
