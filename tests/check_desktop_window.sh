@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the installed game as its menu entry does, on an X server of its
 # own, and checks that the window it opens is the entry's: its WM_CLASS is
-# the entry's StartupWMClass. (A Wayland window's app_id, the desktop file
+# the application id, as the entry's StartupWMClass says. (A Wayland window's app_id, the desktop file
 # name, cannot be seen here; the window tests check it in the program.)
 #   check_desktop_window.sh BUILD_DIR APP_ID
 set -uo pipefail
@@ -50,4 +50,5 @@ echo "$seen"
 # WM_CLASS(STRING) = "instance", "class"
 class="$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$seen")"
 [ "$class" = "$wm_class" ] || { echo "FAIL: the window's class is '$class', the entry's StartupWMClass '$wm_class'"; exit 1; }
+[ "$class" = "$id" ] || { echo "FAIL: the window's class is '$class', not the application id $id"; exit 1; }
 echo "the window started from the entry has the class $class"

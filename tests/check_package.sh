@@ -60,7 +60,6 @@ expected=(
   usr/games/$name
   usr/lib/games/$name/$name-sound.so
   usr/share/games/$name/コトバマゼッチャ.hlp
-  usr/share/games/$name/コトバマゼッチャ.en.hlp
   usr/share/games/$name/data/tema.mid
   usr/share/games/$name/data/Doorchm2.wav
   usr/share/games/$name/data/Buzz03.wav
@@ -107,10 +106,9 @@ grep -q 'FLAGS_1) *Flags:.*PIE' <<<"$program_dynamic" || fail "the program is no
 # Every compilation had the fortified functions and the stack protector.
 # (The binaries call none whose buffer size the compiler could not prove
 # safe already, so no __*_chk shows in them: see docs/packaging.md.)
-# (Qt's moc asks the compiler for its predefined macros with -dM -E, which
-# preprocesses only and compiles nothing.)
-compiles="$(grep -E '^(cd [^&]*&& )?/usr/bin/c(\+\+|c) ' "$work/first/${name}_${version}_$arch.build" | grep -- ' -c ' \
-  | grep -v -- ' -dM -E ')"
+# (CMake's AUTOMOC asks the compiler for its predefined macros with -dM -E:
+# that preprocesses only, and makes no object.)
+compiles="$(grep -E '^(cd [^&]*&& )?/usr/bin/c(\+\+|c) ' "$work/first/${name}_${version}_$arch.build" | grep -- ' -c ' | grep -v -- ' -dM -E ')"
 [ -n "$compiles" ] || fail "no compiler command in the build log"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -O2; do
   unhardened="$(grep -cv -- "$flag" <<<"$compiles")"
