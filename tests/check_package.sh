@@ -60,6 +60,7 @@ expected=(
   usr/games/$name
   usr/lib/games/$name/$name-sound.so
   usr/share/games/$name/コトバマゼッチャ.hlp
+  usr/share/games/$name/コトバマゼッチャ.en.hlp
   usr/share/games/$name/data/tema.mid
   usr/share/games/$name/data/Doorchm2.wav
   usr/share/games/$name/data/Buzz03.wav
