@@ -56,7 +56,12 @@ std::optional<Phrase> WhyUntrusted(const std::filesystem::path& path, bool folde
     if (facts.st_uid != 0 && facts.st_uid != owner)
         return Phrase::Of(KOTOBA_TEXT("GameError", "%1 の持ち主 (ユーザー %2) は root でもゲームの持ち主でもありません。"),
                           {path.string(), std::to_string(facts.st_uid)});
-    if (facts.st_mode & (S_IWGRP | S_IWOTH))
+    // In a folder with its sticky bit (the temporary folder) others may add
+    // names of their own but cannot rename or remove ours, so it holds the
+    // next folder on the way as safely as a closed one: that folder is then
+    // judged by its own owner and modes.
+    const bool sticky = folder && (facts.st_mode & S_ISVTX);
+    if ((facts.st_mode & (S_IWGRP | S_IWOTH)) && !sticky)
         return Phrase::Of(KOTOBA_TEXT("GameError", "%1 はほかのユーザーも書き込めます。"), {path.string()});
     return std::nullopt;
 }

@@ -38,8 +38,9 @@ std::vector<std::filesystem::path> SoundModuleFoldersFor(
 // nothing when it may: the file and every folder on its way down from the root,
 // along the path as named and along the path its links lead to, belong to
 // root or to `owner`, and neither the group nor others may write any of
-// them. A folder that everybody may write counts as such even with its
-// sticky bit: anybody may add to it what they like.
+// them, except a folder with its sticky bit (such as /tmp): others may add
+// to it but not rename or remove what is ours in it, and what is ours in it
+// is checked in turn.
 std::optional<Phrase> WhyModuleIsUntrusted(const std::filesystem::path& file, uid_t owner);
 
 // Loads the module (once) from the first of `folders` that holds one, when

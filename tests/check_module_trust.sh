@@ -60,13 +60,23 @@ grep -q 'planted module ran' <<<"$said" && fail "the other user's module ran in 
 grep -q "$shared/lib/games/kotobamazeccha/$module は読み込みません" <<<"$said" \
   || fail "the game did not say why it refused the other user's module: $said"
 
-# 2. Even the player's own module beside the program is refused there: the
-# other user could have swapped the folder holding it.
+# 2. The player's own game folder there, with its module beside the
+# program, plays: the sticky bit keeps the other user from renaming or
+# removing the player's folder (the planted module stands for the player's).
 player_game "$shared/own"
 as "$player" cp "$planted" "$shared/own/$module"
 said="$(played "$shared/own/kotobamazeccha")"
+grep -q "planted module ran as user $player" <<<"$said" || fail "the player's own module in their folder under /tmp's like was not loaded: $said"
+
+# 2b. Without the sticky bit the other user could swap the player's folder
+# for one of their own: the module is refused and the open folder named.
+open_dir="$base/open"
+mkdir "$open_dir" && chmod 0777 "$open_dir"
+player_game "$open_dir/own"
+as "$player" cp "$planted" "$open_dir/own/$module"
+said="$(played "$open_dir/own/kotobamazeccha")"
 grep -q 'planted module ran' <<<"$said" && fail "a module in a folder open to all ran: $said"
-grep -q "$shared はほかのユーザーも書き込めます" <<<"$said" || fail "the open folder was not named: $said"
+grep -q "$open_dir はほかのユーザーも書き込めます" <<<"$said" || fail "the open folder was not named: $said"
 
 # 3. The player's own install tree, closed to others: its module is loaded
 # (the planted one runs, which shows that the cases above would have seen it).

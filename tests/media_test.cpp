@@ -468,10 +468,23 @@ TEST(SoundModule, OnlyAModuleNoOtherUserCouldHavePlacedIsTrusted)
              fs::permissions(tree, perms::others_write, fs::perm_options::add);
              return std::pair{me, tree};
          }},
+        // Others cannot rename or remove what is ours in the temporary folder.
         {"a folder on the way open to all with its sticky bit, as the temporary folder",
          [&](const fs::path& tree) {
              fs::permissions(tree, perms::all | perms::sticky_bit, fs::perm_options::replace);
-             return std::pair{me, tree};
+             return std::pair{me, fs::path()};
+         }},
+        {"a folder of another user inside one open to all with its sticky bit",
+         [&](const fs::path& tree) {
+             fs::permissions(tree, perms::all | perms::sticky_bit, fs::perm_options::replace);
+             const uid_t owner = someoneElses(tree / "game");
+             return std::pair{owner, me == 0 ? tree / "game" : FirstOwnedBy(tree / "game", me)};
+         }},
+        {"a folder on the way open to all with its sticky bit, but of another user",
+         [&](const fs::path& tree) {
+             fs::permissions(tree, perms::all | perms::sticky_bit, fs::perm_options::replace);
+             const uid_t owner = someoneElses(tree);
+             return std::pair{owner, me == 0 ? tree : FirstOwnedBy(tree, me)};
          }},
         {"the module belongs to another user",
          [&](const fs::path& tree) {
