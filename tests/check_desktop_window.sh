@@ -25,11 +25,9 @@ value() { sed -n "s/^$1=//p" "$entry" | head -1; }
 exec_line="$(value Exec)" wm_class="$(value StartupWMClass)"
 [ -n "$exec_line" ] && [ -n "$wm_class" ] || { echo "FAIL: the entry has no Exec or no StartupWMClass"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
+start_x_server "$work" || { echo "FAIL: no X server"; exit 1; }
+xvfb=$X_SERVER_PID
 
 # The Exec line as a desktop runs it: the program found on the PATH.
 mkdir -p "$work/home"

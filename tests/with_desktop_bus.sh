@@ -9,9 +9,7 @@ if [ -z "${KOTOBA_DESKTOP_BUS:-}" ]; then
 fi
 work="$(mktemp -d)"
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-for _ in $(seq 200); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
+start_x_server "$work" || exit 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 "$@"
