@@ -22,20 +22,27 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Starts PROGRAM as the player and gives what it said on stderr once it has
-# decided about its sound module (it then says that it plays silently, or it
-# played).
+# decided about its sound module: its verdict is the line that ends in
+# 音なしで遊びます (a module it refused, found none of, or that is no sound
+# module, as the planted one, which says first that it ran). Each game
+# writes a log of its own, so that no earlier game's line is taken for its
+# verdict; a game that gives none fails the case.
+cases=0
 played() {
-  local program="$1" log="$base/stderr"
+  local program="$1" log
+  cases=$((cases + 1))
+  log="$base/stderr.$cases"
+  : >"$log"
   # setpriv and env run the game in their own process: $! is the game's.
   setpriv --reuid="$player" --regid="$player" --clear-groups env HOME="$base/home" XDG_DATA_HOME="$base/home/data" \
     XDG_RUNTIME_DIR="$base/home/run" \
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >/dev/null 2>"$log" &
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: "$program" >/dev/null 2>>"$log" &
   local pid=$! waited=0
-  until grep -q '音なしで遊びます\|planted module ran' "$log" 2>/dev/null || [ $waited -ge 300 ]; do
+  until grep -q '音なしで遊びます' "$log" || [ $waited -ge 600 ]; do
     sleep 0.1; waited=$((waited + 1))
   done
-  sleep 0.5
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  grep -q '音なしで遊びます' "$log" || echo "(no verdict on the sound module within 60 s)"
   cat "$log"
 }
 

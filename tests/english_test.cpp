@@ -47,6 +47,7 @@
 #include "ui/notebook_keeper.h"
 #include "ui/notebook_window.h"
 #include "ui/picture_box.h"
+#include "same_picture.h"
 #include "window_fixture.h"
 
 namespace {
@@ -892,9 +893,8 @@ private slots:
         QCOMPARE(form.ImageSeikai->picture().devicePixelRatio(), qApp->devicePixelRatio());
         const QString file = qApp->devicePixelRatio() > 1 ? QStringLiteral(":/pictures/seikai_en@2x.png")
                                                           : QStringLiteral(":/pictures/seikai_en.png");
-        QImage expected(file);
-        QCOMPARE(form.ImageSeikai->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-                 expected.convertToFormat(QImage::Format_ARGB32));
+        const QString difference = PictureDifference(form.ImageSeikai->picture().toImage(), QImage(file));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         SaveShot(form.grab(), "right-answer");
     }
 
