@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <vector>
 
 #include "core/random_source.h"
 
@@ -12,6 +13,7 @@
 class ScriptedRandom : public kotoba::RandomSource {
 public:
     ScriptedRandom(std::initializer_list<int> draws) : draws_(draws) {}
+    explicit ScriptedRandom(const std::vector<int>& draws) : draws_(draws.begin(), draws.end()) {}
 
     int Below(int n) override
     {
