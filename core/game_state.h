@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ struct GameState {
     int TotalCount = 0;
     std::vector<bool> UsedFlags;  // TotalCount + 1 entries
     int OwnUsedCount = 0;
+    // The texts asked in this game: an own question may repeat a built-in
+    // proverb or another line of mondai.txt, and is then not asked again.
+    std::set<std::u16string> AskedTexts;
 
     std::u16string Answer;
     std::u16string Shuffled;

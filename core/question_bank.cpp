@@ -24,6 +24,7 @@ void BuildBank(GameState& state, const std::function<void()>& loadOwnQuestions)
 void ClearUsedFlags(GameState& state)
 {
     state.UsedFlags.assign(static_cast<std::size_t>(state.TotalCount) + 1, false);
+    state.AskedTexts.clear();
 }
 
 }  // namespace kotoba

@@ -16,7 +16,7 @@ const std::array<std::u16string_view, kBuiltInCount>& BuiltInProverbs();
 // entries 1..BuiltInCount. BuiltInCount must be set before.
 void BuildBank(GameState& state, const std::function<void()>& loadOwnQuestions);
 
-// Every game starts with no question used.
+// Every game starts with no question used and no text asked.
 void ClearUsedFlags(GameState& state);
 
 }  // namespace kotoba

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/player_choices.h"
 #include "core/saved_game.h"
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
@@ -374,6 +375,54 @@ private slots:
         QVERIFY(after.size() > static_cast<std::size_t>(record.size()));
         QVERIFY(after.compare(0, static_cast<std::size_t>(record.size()), record.toStdString()) == 0);
         QCOMPARE(w.dir.read("data/meanings.txt"), meanings.toStdString());
+    }
+
+    // The player's choices: read whatever they hold, written back only when
+    // a choice changes, and then with every other byte kept.
+    void choicesFiles_data()
+    {
+        QTest::addColumn<QByteArray>("choices");
+        QTest::addColumn<bool>("ownFirst");  // as read
+        QTest::addColumn<QByteArray>("after");  // once the other choice is made; empty: the old bytes, a line added
+        QTest::newRow("binary noise (1 MB)") << QByteArray::fromStdString(Noise(1 << 20, 9)) << false << QByteArray();
+        QTest::newRow("one line of 2 MB without an end") << QByteArray(2 << 20, '=') << false << QByteArray();
+        static const char kOddEnds[] = "\0\0\r\n own_questions_first = yes\r\nspeech\r=on\0\n";
+        static const char kOddEndsAfter[] = "\0\0\r\nown_questions_first=no\r\nspeech\r=on\0\n";
+        QTest::newRow("zero bytes, CR alone and CR LF")
+            << QByteArray(kOddEnds, sizeof kOddEnds - 1) << true << QByteArray(kOddEndsAfter, sizeof kOddEndsAfter - 1);
+    }
+
+    void choicesFiles()
+    {
+        QFETCH(QByteArray, choices);
+        QFETCH(bool, ownFirst);
+        QFETCH(QByteArray, after);
+        StartedWindow w([&](const TestDir& dir) {
+            dir.write("settei.txt", choices.toStdString());
+            // Two, so that the first question leaves the choice open.
+            dir.write("mondai.txt", "じさくのもんだい\nべつのもんだい\n");
+        });
+        TForm1& form = *w.form;
+        QCOMPARE(form.N4->checked(), ownFirst);
+        QCOMPARE(form.N5->checked(), !ownFirst);
+        for (int tick = 0; tick < 5; ++tick)
+            form.Timer1Timer();
+        form.BitBtnStart->click();
+        form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
+        QCOMPARE(w.dir.read("settei.txt"), choices.toStdString());
+
+        (ownFirst ? form.N5 : form.N4)->action()->trigger();
+        const std::string written = w.dir.read("settei.txt");
+        if (after.isEmpty()) {
+            QVERIFY(written.size() > static_cast<std::size_t>(choices.size()));
+            QVERIFY(written.compare(0, static_cast<std::size_t>(choices.size()), choices.toStdString()) == 0);
+        } else {
+            QCOMPARE(QByteArray::fromStdString(written), after);
+        }
+        QCOMPARE(kotoba::ReadChoicesFile(w.dir.file("settei.txt")).OwnQuestionsFirst(), !ownFirst);
+        form.BitBtnStart->click();
+        QCOMPARE(form.State.QuestionNo, 2);
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
     }
 
 private:

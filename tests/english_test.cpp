@@ -702,7 +702,7 @@ private slots:
         QTest::addColumn<bool>("press");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("error");
-        const QString next = QStringLiteral("The next new game asks them first (My Questions → Ask Them First).");
+        const QString next = QStringLiteral("Chose My Questions → Ask Them First: the next new game asks them first.");
         QTest::newRow("added") << "-" << true << true
                                << QStringLiteral("Added 1 weak proverb to My Questions (mondai.txt). ") + next
                                << QString();

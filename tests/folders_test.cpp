@@ -97,6 +97,34 @@ void PlayOneQuestion(TForm1& form)
     Answer(form);
 }
 
+// Runs installed_player (with `options`) on the installed game as an
+// ordinary player whose home is `home`, and collects what it printed.
+void PlayAsOrdinaryPlayer(const InstalledTree& tree, const TestDir& home, const QStringList& options,
+                          QMap<QString, QString>& seen)
+{
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), S(home.dir()));
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    game.setProcessEnvironment(environment);
+    if (RunningAsRoot()) {
+        game.setChildProcessModifier([] {
+            if (!BecomePlayer())
+                ::_exit(3);
+        });
+    }
+    game.start(QStringLiteral(INSTALLED_PLAYER), QStringList{S(tree.executable())} + options);
+    QVERIFY(game.waitForFinished(120000));
+    const QString stderrText = QString::fromUtf8(game.readAllStandardError());
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0, qPrintable(stderrText));
+    for (const QString& line : QString::fromUtf8(game.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype colon = line.indexOf(QStringLiteral(": "));
+        if (colon > 0)
+            seen[line.left(colon)] = line.mid(colon + 2);
+    }
+}
+
 }  // namespace
 
 class FoldersTest : public QObject {
@@ -253,28 +281,10 @@ private slots:
         GiveToPlayer(home.dir());
         const std::string player = home.file(".local/share/kotobamazeccha/");
 
-        QProcess game;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), S(home.dir()));
-        environment.remove(QStringLiteral("XDG_DATA_HOME"));
-        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        game.setProcessEnvironment(environment);
-        if (RunningAsRoot()) {
-            game.setChildProcessModifier([] {
-                if (!BecomePlayer())
-                    ::_exit(3);
-            });
-        }
-        game.start(QStringLiteral(INSTALLED_PLAYER), {S(tree.executable())});
-        QVERIFY(game.waitForFinished(120000));
-        const QString stderrText = QString::fromUtf8(game.readAllStandardError());
-        QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0, qPrintable(stderrText));
         QMap<QString, QString> seen;
-        for (const QString& line : QString::fromUtf8(game.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            const qsizetype colon = line.indexOf(QStringLiteral(": "));
-            if (colon > 0)
-                seen[line.left(colon)] = line.mid(colon + 2);
-        }
+        PlayAsOrdinaryPlayer(tree, home, {}, seen);
+        if (QTest::currentTestFailed())
+            return;
 
         QCOMPARE(seen["sound"], "file " + S(tree.data("data/tema.mid")) + " | open | play | cue " +
                                     S(tree.data("data/Doorchm2.wav")));
@@ -291,6 +301,34 @@ private slots:
         if (RunningAsRoot())
             QCOMPARE(info.st_uid, kPlayerUid);
         QVERIFY(!fs::exists(tree.prefix.file("games/record.dat")));
+    }
+
+    void aChoiceThatCannotBeKeptInAReadOnlyPlayersFolder()
+    {
+        // The player's folder, with own questions in it, locked by the
+        // player: as an ordinary user, nothing can be saved there.
+        InstalledTree tree;
+        TestDir home;
+        GiveToPlayer(home.dir());
+        const std::string player = home.file(".local/share/kotobamazeccha/");
+        home.write(".local/share/kotobamazeccha/mondai.txt", "じさくのもんだい\n");
+        for (const std::string& path : {home.file(".local"), home.file(".local/share"), player, player + "mondai.txt"})
+            GiveToPlayer(path);
+        ::chmod(player.c_str(), 0555);
+
+        QMap<QString, QString> seen;
+        PlayAsOrdinaryPlayer(tree, home, {QStringLiteral("--choose-own-first")}, seen);
+        ::chmod(player.c_str(), 0755);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The choice holds for this run; its failed save waited for the end
+        // of the question and was told once.
+        QCOMPARE(seen["own questions first"], QStringLiteral("yes"));
+        QCOMPARE(seen["errors during the question"], QString());
+        const QString choices = '"' + S(player + "settei.txt") + '"';
+        QVERIFY2(seen["errors"].count(choices) == 1, qPrintable(seen["errors"]));
+        QVERIFY(!fs::exists(player + "settei.txt"));
     }
 };
 

@@ -360,6 +360,125 @@ private slots:
         QVERIFY(!form.N4->checked() && form.N5->checked());
     }
 
+    void theOwnQuestionChoiceOutlastsARestart()
+    {
+        StartedWindow first([](const TestDir& dir) { dir.write("mondai.txt", "じさくのもんだい\nべつのもんだい\n"); });
+        RunTitle(*first.form);
+        first.form->N4->action()->trigger();
+        QCOMPARE(QString::fromStdString(first.dir.read("settei.txt")), QStringLiteral("own_questions_first=yes\n"));
+        QVERIFY2(first.errors.isEmpty(), qPrintable(first.errors.join('\n')));
+        first.form.reset();
+        const std::string program = first.dir.file("kotobamazeccha");
+        {
+            StartedWindow again({}, {}, false, program);
+            TForm1& form = *again.form;
+            QCOMPARE(form.State.AppDir, first.dir.dir());
+            QVERIFY(form.N4->checked() && !form.N5->checked());
+            // Only the check mark comes from the file: the items wait for the title.
+            QVERIFY(!form.N4->enabled() && !form.N5->enabled());
+            RunTitle(form);
+            QVERIFY(form.N4->enabled() && form.N5->enabled());
+            form.BitBtnStart->click();
+            QCOMPARE(form.State.OwnUsedCount, 1);
+            QVERIFY2(AnswerOf(form) == "じさくのもんだい" || AnswerOf(form) == "べつのもんだい", qPrintable(AnswerOf(form)));
+            // Chosen back during a question, which plays on.
+            OpenMenu(form.N3);
+            form.N5->action()->trigger();
+            form.BitBtnSaikai->click();
+            Answer(form);
+            QCOMPARE(form.State.Score, 100);
+            QCOMPARE(QString::fromStdString(first.dir.read("settei.txt")), QStringLiteral("own_questions_first=no\n"));
+            QVERIFY2(again.errors.isEmpty(), qPrintable(again.errors.join('\n')));
+        }
+        {
+            StartedWindow third({}, {}, false, program);
+            QVERIFY(third.form->N5->checked() && !third.form->N4->checked());
+        }
+        // Without own questions the kept choice is checked but stays disabled,
+        // and every question comes from the built-in proverbs.
+        first.dir.write("settei.txt", "own_questions_first=yes\n");
+        std::filesystem::remove(first.dir.file("mondai.txt"));
+        {
+            StartedWindow fourth({}, {}, false, program);
+            TForm1& form = *fourth.form;
+            RunTitle(form);
+            QVERIFY(form.N4->checked() && !form.N4->enabled() && !form.N5->enabled());
+            form.BitBtnStart->click();
+            QCOMPARE(form.State.OwnCount, 0);
+            QVERIFY(!AnswerOf(form).isEmpty());
+            QVERIFY2(fourth.errors.isEmpty(), qPrintable(fourth.errors.join('\n')));
+        }
+    }
+
+    void aChoiceThatCannotBeSavedIsToldOnceBetweenQuestions()
+    {
+        // A folder where the file should be: every save fails, also for root.
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("mondai.txt", "じさくのもんだい\n");
+            std::filesystem::create_directories(dir.file("settei.txt"));
+        });
+        TForm1& form = *w.form;
+        const QString file = QString::fromStdString('"' + w.dir.file("settei.txt") + '"');
+        RunTitle(form);
+        QVERIFY(form.N5->checked());
+        form.BitBtnStart->click();
+        OpenMenu(form.N3);
+        form.N4->action()->trigger();
+        QVERIFY(form.N4->checked());
+        QCoreApplication::processEvents();
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+        form.BitBtnSaikai->click();
+        QVERIFY(form.Timer1->enabled());
+        QCoreApplication::processEvents();
+        QVERIFY(w.errors.isEmpty());
+        Answer(form);
+        QCOMPARE(form.State.Score, 100);
+        QTRY_COMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(file), qPrintable(w.errors[0]));
+
+        // The same failure is not told again.
+        form.N5->action()->trigger();
+        form.BitBtnStart->click();
+        form.N4->action()->trigger();
+        Answer(form);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(form.State.QuestionNo, 2);
+
+        // Once a save has succeeded, a new failure is news again: between
+        // questions it is told at once.
+        std::filesystem::remove(w.dir.file("settei.txt"));
+        form.N5->action()->trigger();
+        QCOMPARE(QString::fromStdString(w.dir.read("settei.txt")), QStringLiteral("own_questions_first=no\n"));
+        std::filesystem::remove(w.dir.file("settei.txt"));
+        std::filesystem::create_directories(w.dir.file("settei.txt"));
+        form.N4->action()->trigger();
+        QCOMPARE(w.errors.size(), 2);
+        QVERIFY(w.errors[1].contains(file));
+    }
+
+    void aChoicesFileThatCannotBeReadIsToldAndNeverWrittenOver()
+    {
+        // A file whose reading fails, also for root.
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("mondai.txt", "じさくのもんだい\n");
+            std::filesystem::create_symlink("/proc/self/mem", dir.file("settei.txt"));
+        });
+        TForm1& form = *w.form;
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + w.dir.file("settei.txt") + '"')),
+                 qPrintable(w.errors[0]));
+        RunTitle(form);
+        QVERIFY(form.N5->checked());
+        // The choice holds for this run only.
+        form.N4->action()->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(std::filesystem::read_symlink(w.dir.file("settei.txt")).string(), std::string("/proc/self/mem"));
+        form.BitBtnStart->click();
+        QCOMPARE(form.State.Answer, std::u16string(u"じさくのもんだい"));
+    }
+
     void enterAfterTheGameStartsANewOne_data()
     {
         QTest::addColumn<int>("moment");

@@ -489,6 +489,30 @@ private slots:
         QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
     }
 
+    void thePracticeChoiceOutlastsARestart()
+    {
+        std::unique_ptr<StartedWindow> first = std::make_unique<StartedWindow>(
+            [](const TestDir& dir) { dir.write("kotowaza.txt", "いそがばまわれ\t0\t2\t2026-12-01\n"); });
+        Ready(*first);
+        NotebookWindow* notebook = OpenNotebook(*first->form);
+        notebook->practiceButton()->click();
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("自作問題 → 優先的に使う を選びました")),
+                 qPrintable(notebook->message()->text()));
+        QVERIFY(first->form->N4->checked());
+        QVERIFY2(first->errors.isEmpty(), qPrintable(first->errors.join('\n')));
+        first->form.reset();
+
+        // The game started again on the same folder asks the practice line first.
+        StartedWindow again({}, {}, false, first->dir.file("kotobamazeccha"));
+        TForm1& form = *again.form;
+        QVERIFY(form.N4->checked() && !form.N5->checked());
+        Ready(again);
+        form.BitBtnStart->click();
+        QCOMPARE(AnswerOf(form), QStringLiteral("いそがばまわれ"));
+        QCOMPARE(form.State.OwnUsedCount, 1);
+        QVERIFY2(again.errors.isEmpty(), qPrintable(again.errors.join('\n')));
+    }
+
     void aMondaiThatCannotBeWrittenIsLeftAsItWas()
     {
         StartedWindow w([](const TestDir& dir) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/question_bank.h"
 #include "core/question_picker.h"
 #include "scripted_random.h"
@@ -100,6 +102,96 @@ TEST(Picker, ABankWithNothingLeftStartsOverInsteadOfHanging)
     PickQuestion(state, random, {}, kAllAlike);
     EXPECT_EQ(state.Answer, state.Bank[8]);
     EXPECT_TRUE(state.UsedFlags[8]);
+}
+
+// Built-in proverb k, as bank entry k holds it.
+std::u16string BuiltIn(int k)
+{
+    return std::u16string(BuiltInProverbs()[static_cast<std::size_t>(k - 1)]);
+}
+
+TEST(Picker, NeverAsksTheSameTextTwiceInAGame)
+{
+    struct Draw {
+        bool ownFirst;
+        std::u16string answer;
+        bool lastOwnDrawn = false;
+        bool newGameBefore = false;  // the reset of a new game, or of a resumed one, comes first
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> own;  // mondai.txt's questions, entries 151 on
+        std::function<void(GameState&)> before;
+        std::vector<int> random;
+        std::vector<Draw> draws;
+        int ownUsedCount;
+        std::vector<int> usedAfter;  // the indices marked used at the end
+    };
+    const auto askedBefore = [](std::vector<int> indices) {
+        return [indices](GameState& state) {
+            for (int i : indices) {
+                state.UsedFlags[static_cast<std::size_t>(i)] = true;
+                state.AskedTexts.insert(state.Bank[static_cast<std::size_t>(i)]);
+            }
+        };
+    };
+    std::vector<int> allBuiltIns;
+    for (int i = 1; i <= kBuiltInCount; ++i)
+        allBuiltIns.push_back(i);
+    const Case cases[] = {
+        {"the uniform draw skips an own question that repeats a built-in asked before",
+         {BuiltIn(1), u"じさく"}, {}, {0, 150, 151},
+         {{false, BuiltIn(1)}, {false, u"じさく"}}, 0, {1, 151, 152}},
+        {"the uniform draw skips a built-in that repeats an own question asked before",
+         {BuiltIn(1)}, {}, {150, 0, 1},
+         {{false, BuiltIn(1)}, {false, BuiltIn(2)}}, 0, {1, 2, 151}},
+        {"own questions first: a repeat of a built-in is skipped and counted",
+         {u"じさく", BuiltIn(1)}, askedBefore({1}), {1, 0},
+         {{true, u"じさく", true}}, 2, {1, 151, 152}},
+        {"own questions first: a line that mondai.txt holds twice; skipping the last locks the choice",
+         {u"じさく", u"じさく"}, {}, {0, 1, 4},
+         {{true, u"じさく"}, {true, BuiltIn(5), true}}, 2, {5, 151, 152}},
+        {"own questions first after the uniform draw took one: a skipped repeat counts, the uniform one does not",
+         {u"じさく", u"じさく", u"べつ"}, {}, {150, 0, 1, 0, 1, 2, 0},
+         {{false, u"じさく"}, {true, u"べつ"}, {true, BuiltIn(1)}}, 2, {1, 151, 152, 153}},
+        {"every text left was asked: the texts come round again",
+         {BuiltIn(1)}, askedBefore(allBuiltIns), {150, 7},
+         {{false, BuiltIn(8)}}, 0, {8}},
+        {"own questions first and every text asked: the own question comes round again",
+         {BuiltIn(1)}, askedBefore(allBuiltIns), {0, 150},
+         {{true, BuiltIn(1), true}}, 1, {151}},
+        {"a new game asks every text again",
+         {BuiltIn(1)}, {}, {0, 150},
+         {{false, BuiltIn(1)}, {false, BuiltIn(1), false, true}}, 0, {151}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state = GameWithOwnQuestions(0);
+        for (const std::u16string& question : c.own)
+            state.Bank.push_back(question);
+        state.OwnCount = static_cast<int>(c.own.size());
+        state.TotalCount = kBuiltInCount + state.OwnCount;
+        ClearUsedFlags(state);
+        if (c.before)
+            c.before(state);
+        ScriptedRandom random(c.random);
+        for (const Draw& draw : c.draws) {
+            if (draw.newGameBefore) {
+                ClearUsedFlags(state);
+                state.OwnUsedCount = 0;
+            }
+            const bool lastOwnDrawn = PickQuestion(state, random, {}, draw.ownFirst ? kOwnFirst : kAllAlike);
+            EXPECT_EQ(state.Answer, draw.answer);
+            EXPECT_EQ(lastOwnDrawn, draw.lastOwnDrawn);
+        }
+        EXPECT_TRUE(random.finished()) << "fewer draws than scripted";
+        EXPECT_EQ(state.OwnUsedCount, c.ownUsedCount);
+        std::vector<int> used;
+        for (int i = 1; i <= state.TotalCount; ++i)
+            if (state.UsedFlags[static_cast<std::size_t>(i)])
+                used.push_back(i);
+        EXPECT_EQ(used, c.usedAfter);
+    }
 }
 
 }  // namespace

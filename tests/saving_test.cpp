@@ -1,6 +1,7 @@
-// Saving record.dat, data/record.txt and the notebook's kotowaza.txt with
-// the player's own permissions: what the player has locked stays locked,
-// modes and owners stay, links stay links, and a full disk loses nothing.
+// Saving record.dat, data/record.txt, the notebook's kotowaza.txt and the
+// choices' settei.txt with the player's own permissions: what the player has
+// locked stays locked, modes and owners stay, links stay links, and a full
+// disk loses nothing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -20,6 +21,7 @@
 #include "as_player.h"
 #include "core/background_file_writer.h"
 #include "core/errors.h"
+#include "core/player_choices.h"
 #include "core/proverb_notebook.h"
 #include "core/saved_game.h"
 #include "media/music_path_file.h"
@@ -74,7 +76,19 @@ const Writer& NotebookWriter()
     return writer;
 }
 
-const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter(), &NotebookWriter()};
+const Writer& ChoicesWriter()
+{
+    static const Writer writer{"settei.txt",
+                               [](const std::string& path) {
+                                   PlayerChoices choices;
+                                   choices.SetOwnQuestionsFirst(true);
+                                   WriteChoicesFile(path, choices);
+                               },
+                               "own_questions_first=yes\n"};
+    return writer;
+}
+
+const Writer* const kWriters[] = {&SavedGameWriter(), &MusicPathWriter(), &NotebookWriter(), &ChoicesWriter()};
 
 // A game folder with its data folder, both the player's.
 struct GameFolder {

@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
+#include <vector>
 
 #include "core/random_source.h"
 
@@ -12,13 +14,14 @@
 class ScriptedRandom : public kotoba::RandomSource {
 public:
     ScriptedRandom(std::initializer_list<int> draws) : draws_(draws) {}
+    explicit ScriptedRandom(const std::vector<int>& draws) : draws_(draws.begin(), draws.end()) {}
 
     int Below(int n) override
     {
-        if (draws_.empty()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0;
-        }
+        // Past the script the test ends: a draw that never finds what it
+        // looks for would otherwise go on for ever.
+        if (draws_.empty())
+            throw std::logic_error("more draws than scripted");
         const int draw = draws_.front();
         draws_.pop_front();
         EXPECT_LT(draw, n) << "scripted draw out of range";

@@ -43,6 +43,7 @@
 #include "ui/menu_item.h"
 #include "ui/notebook_keeper.h"
 #include "ui/notebook_window.h"
+#include "ui/player_choices_keeper.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/romaji_line_edit.h"
@@ -162,6 +163,9 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     notebook_ = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
         this, &State, [this] { return QuestionRunning(); },
         [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }, [this] { N4Click(); }});
+    choices_ = std::make_unique<PlayerChoicesKeeper>(PlayerChoicesKeeper::Game{
+        this, &State, [this] { return QuestionRunning(); },
+        [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }});
     // Every key reaches the window before the control that has the focus.
     qApp->installEventFilter(this);
     // The window keeps the size of its menu bar and client area.
@@ -497,6 +501,7 @@ void TForm1::FormShow()
         RunHandler(this, [&] { State.MusicPath = kotoba::ReadMusicPathFile(musicPathFile); });
     if (State.MusicPath.empty() || !kotoba::FileExists(State.MusicPath))
         State.MusicPath = State.DataDir + kotoba::kDefaultMusicFileName;
+    RunHandler(this, [this] { ReadChoices(); });
 
     kotoba::BuildBank(State, [this] { LoadOwnQuestions(); });
 
@@ -605,6 +610,16 @@ void TForm1::SaveGame()
     const bool questionInProgress = !BitBtnStart->isEnabled();
     State.SavedGame = kotoba::SavedGameFromLiveGame(State, DisplayTime(), questionInProgress);
     WriteSavedGame();
+}
+
+// Only the check marks come from the file: the items stay disabled until
+// the title has ended, and then only with own questions.
+void TForm1::ReadChoices()
+{
+    choices_->Load();
+    const bool ownFirst = choices_->choices().OwnQuestionsFirst();
+    N4->setChecked(ownFirst);
+    N5->setChecked(!ownFirst);
 }
 
 void TForm1::ReadSavedGame()
@@ -853,6 +868,7 @@ bool TForm1::QuestionRunning() const
 
 void TForm1::EndQuestion()
 {
+    choices_->QuestionEnded();
     if (State.QuestionNo % kotoba::kQuestionsPerBlock == 0)
         CheckBlock();
     if (!State.WaitingForEnter) {
@@ -1237,6 +1253,7 @@ void TForm1::ChooseQuestionSource(MenuItem* chosen, MenuItem* other)
         return;
     chosen->setChecked(true);
     other->setChecked(false);
+    choices_->SetOwnQuestionsFirst(N4->checked());
 }
 
 void TForm1::N4Click()

@@ -27,6 +27,7 @@ class InputMethodAtFocus;
 class InputMethodSwitch;
 class MenuItem;
 class NotebookKeeper;
+class PlayerChoicesKeeper;
 class PictureBox;
 class QLineEdit;
 class QMenuBar;
@@ -221,6 +222,7 @@ private:
     void ShowPause();
     void ChooseLevel(MenuItem* chosen, int level);
     void ChooseQuestionSource(MenuItem* chosen, MenuItem* other);
+    void ReadChoices();
     void ConnectMenu();
     kotoba::Audio& Sound();
     bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
@@ -239,6 +241,7 @@ private:
     kotoba::OwnQuestionLoader ownQuestions_;
     InputMethodAtFocus* entryInputMethod_ = nullptr;
     std::unique_ptr<NotebookKeeper> notebook_;
+    std::unique_ptr<PlayerChoicesKeeper> choices_;
     bool shownOnce_ = false;
     // The player's folder of an installed game is made when first needed;
     // one that cannot be made is told once, and nothing is saved there.

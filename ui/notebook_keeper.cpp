@@ -272,7 +272,7 @@ void NotebookKeeper::PracticeWeakProverbs()
                       static_cast<int>(result.unwritable.size()));
     if (!result.added.empty() || !result.alreadyThere.empty()) {
         game_.askOwnQuestionsFirst();
-        message += tr("次の新しいゲームから先に出題します（自作問題 → 優先的に使う）。");
+        message += tr("自作問題 → 優先的に使う を選びました。次の新しいゲームから先に出題します。");
     }
     window_->ShowMessage(message);
 }

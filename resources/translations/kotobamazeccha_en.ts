@@ -308,8 +308,8 @@ All rights reserved.
         </translation>
     </message>
     <message>
-        <source>次の新しいゲームから先に出題します（自作問題 → 優先的に使う）。</source>
-        <translation>The next new game asks them first (My Questions → Ask Them First).</translation>
+        <source>自作問題 → 優先的に使う を選びました。次の新しいゲームから先に出題します。</source>
+        <translation>Chose My Questions → Ask Them First: the next new game asks them first.</translation>
     </message>
 </context>
 <context>
