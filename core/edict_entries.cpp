@@ -1,9 +1,11 @@
 #include "core/edict_entries.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "core/text_decoding.h"
+#include "core/text_encoding.h"
 
 namespace kotoba {
 namespace {
@@ -123,9 +125,11 @@ bool IsTagWord(std::string_view word)
         "hob", "ksb", "ktb", "kyb", "kyu", "nab", "osb", "rkb", "thb", "tsb", "tsug"});
 }
 
-// A gloss without the tags in front of it; the tags go to `tags`.
-std::string_view StripTags(std::string_view gloss, std::set<std::string>& tags)
+// A gloss without the tags in front of it; the tags go to `tags`, and
+// `numbered` tells whether a sense number was among them.
+std::string_view StripTags(std::string_view gloss, std::set<std::string>& tags, bool& numbered)
 {
+    numbered = false;
     for (;;) {
         gloss = TrimSpaces(gloss);
         if (gloss.empty() || (gloss.front() != '(' && gloss.front() != '{'))
@@ -137,8 +141,10 @@ std::string_view StripTags(std::string_view gloss, std::set<std::string>& tags)
         const std::string_view inside = gloss.substr(1, end - 1);
         if (!IsEdictTag(inside))
             return gloss;
-        for (std::string_view word : Split(inside, ','))
+        for (std::string_view word : Split(inside, ',')) {
             tags.emplace(word);
+            numbered = numbered || std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }
         gloss.remove_prefix(end + 1);
     }
 }
@@ -208,34 +214,219 @@ std::optional<EdictEntry> ParseEdictLine(std::string_view line)
         }
         if (piece.starts_with("EntL"))
             continue;
-        const std::string_view gloss = StripTags(piece, entry.tags);
-        if (!gloss.empty())
-            entry.glosses.emplace_back(gloss);
+        bool numbered = false;
+        const std::string_view gloss = StripTags(piece, entry.tags, numbered);
+        if (gloss.empty())
+            continue;
+        if (entry.senses.empty() || (numbered && !entry.senses.back().empty()))
+            entry.senses.emplace_back();
+        entry.senses.back().emplace_back(gloss);
     }
-    if (entry.glosses.empty())
+    if (entry.senses.empty())
         return std::nullopt;
     return entry;
 }
 
+namespace {
+
+bool BeginsWithCapital(std::string_view gloss)
+{
+    return gloss.size() >= 2 && gloss[0] >= 'A' && gloss[0] <= 'Z' && !(gloss[1] >= 'A' && gloss[1] <= 'Z');
+}
+
+// "I", "I'm", "I'd"...: a capital wherever it stands.
+bool BeginsWithI(std::string_view gloss)
+{
+    return gloss.size() >= 2 && gloss[0] == 'I' && (gloss[1] == ' ' || gloss[1] == '\'');
+}
+
+std::string Restyled(std::string_view gloss, bool fromSentences)
+{
+    std::string text(gloss);
+    if (fromSentences && BeginsWithCapital(text) && !BeginsWithI(text))
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
 std::string ReadableMeaning(const EdictEntry& entry)
 {
+    // Most entries are written as phrases in lower case; one whose every
+    // gloss begins with a capital was written as sentences. A single
+    // capitalised gloss may begin with a name.
+    std::size_t glosses = 0;
+    bool allCapitalised = true;
+    for (const auto& sense : entry.senses)
+        for (const std::string& gloss : sense) {
+            ++glosses;
+            allCapitalised = allCapitalised && BeginsWithCapital(gloss);
+        }
+    const bool fromSentences = allCapitalised && glosses >= 2;
+
+    const bool numbered = entry.senses.size() > 1;
+    const std::size_t perSense = numbered ? kGlossesInSense : kGlossesInMeaning;
     std::string meaning;
-    for (std::size_t i = 0; i < entry.glosses.size() && i < kGlossesInMeaning; ++i) {
-        if (i > 0)
-            meaning += "; ";
-        meaning += entry.glosses[i];
+    for (std::size_t s = 0; s < entry.senses.size(); ++s) {
+        const auto& sense = entry.senses[s];
+        for (std::size_t i = 0; i < sense.size() && i < perSense; ++i) {
+            if (!meaning.empty())
+                meaning += "; ";
+            if (numbered && i == 0)
+                meaning += "(" + std::to_string(s + 1) + ") ";
+            meaning += Restyled(sense[i], fromSentences);
+        }
     }
     return meaning;
 }
 
+namespace {
+
+bool IsKana(char16_t c)
+{
+    return (c >= u'ぁ' && c <= u'ゖ') || (c >= u'ァ' && c <= u'ヺ') || c == u'ー';
+}
+
+// Punctuation a written form may have that the reading does not.
+bool IsUnread(char16_t c)
+{
+    return c == u'、' || c == u'。' || c == u'・' || c == u'　' || c == u' ';
+}
+
+char16_t Hiragana(char16_t c)
+{
+    return c >= u'ァ' && c <= u'ヶ' ? static_cast<char16_t>(c - (u'ァ' - u'ぁ')) : c;
+}
+
+std::u16string Hiragana(std::u16string_view text)
+{
+    std::u16string hiragana(text);
+    for (char16_t& c : hiragana)
+        c = Hiragana(c);
+    return hiragana;
+}
+
+// A kana without its voicing marks, a small one as its full size.
+char16_t PlainSound(char16_t c)
+{
+    static constexpr std::u16string_view kMarked = u"がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽゔぁぃぅぇぉゃゅょゎっ";
+    static constexpr std::u16string_view kPlain = u"かきくけこさしすせそたちつてとはひふへほはひふへほうあいうえおやゆよわつ";
+    const std::size_t at = kMarked.find(c);
+    return at == std::u16string_view::npos ? c : kPlain[at];
+}
+
+// Whether `said` can be the dictionary's reading `word` where it joins other words.
+bool SoundsAs(std::u16string_view word, std::u16string_view said)
+{
+    if (word.size() != said.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (PlainSound(word[i]) == PlainSound(said[i]))
+            continue;
+        if (i + 1 == word.size() && said[i] == u'っ' && std::u16string_view(u"ちつくき").find(word[i]) != std::u16string_view::npos)
+            continue;
+        return false;
+    }
+    return true;
+}
+
+struct FormPart {
+    bool kana;
+    std::u16string text;  // kana as hiragana
+};
+
+std::vector<FormPart> FormParts(std::u16string_view form)
+{
+    std::vector<FormPart> parts;
+    for (char16_t c : form) {
+        if (IsUnread(c))
+            continue;
+        const bool kana = IsKana(c);
+        if (parts.empty() || parts.back().kana != kana)
+            parts.push_back({kana, {}});
+        parts.back().text += kana ? Hiragana(c) : c;
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::vector<std::string> KanjiRuns(std::string_view form)
+{
+    std::vector<std::string> runs;
+    for (const FormPart& part : FormParts(DecodeUtf8(form).value_or(std::u16string())))
+        if (!part.kana)
+            runs.push_back(EncodeUtf8(part.text));
+    return runs;
+}
+
+void KanjiRunReadings::Learn(const EdictEntry& entry, const std::unordered_set<std::string>& wanted)
+{
+    for (const EdictWriting& form : entry.kanjiForms) {
+        const std::vector<FormPart> parts = FormParts(DecodeUtf8(form.text).value_or(std::u16string()));
+        if (parts.empty() || parts.size() > 2 || parts[0].kana || !wanted.count(EncodeUtf8(parts[0].text)))
+            continue;
+        const std::u16string okurigana = parts.size() == 2 ? parts[1].text : std::u16string();
+        for (const EdictWriting& reading : entry.readings) {
+            if (!reading.onlyFor.empty() &&
+                std::find(reading.onlyFor.begin(), reading.onlyFor.end(), form.text) == reading.onlyFor.end())
+                continue;
+            const std::u16string kana = Hiragana(DecodeUtf8(reading.text).value_or(std::u16string()));
+            if (kana.size() > okurigana.size() && kana.ends_with(okurigana))
+                readings_[parts[0].text].insert(kana.substr(0, kana.size() - okurigana.size()));
+        }
+    }
+}
+
+const std::set<std::u16string>* KanjiRunReadings::Find(std::u16string_view run) const
+{
+    const auto found = readings_.find(std::u16string(run));
+    return found == readings_.end() ? nullptr : &found->second;
+}
+
+bool FormAgreesWithReading(std::string_view form, std::string_view reading, const KanjiRunReadings& runs)
+{
+    const std::vector<FormPart> parts = FormParts(DecodeUtf8(form).value_or(std::u16string()));
+    const std::u16string said = Hiragana(DecodeUtf8(reading).value_or(std::u16string()));
+    if (parts.empty() || said.empty())
+        return false;
+    // Whether parts from `part` on read as the reading from `at` on; each
+    // pair is tried once, so that runs of unknown kanji cost no more than
+    // the square of the reading's length.
+    std::vector<signed char> known((parts.size() + 1) * (said.size() + 1), -1);
+    std::function<bool(std::size_t, std::size_t)> readsFrom = [&](std::size_t part, std::size_t at) -> bool {
+        if (part == parts.size())
+            return at == said.size();
+        signed char& answer = known[part * (said.size() + 1) + at];
+        if (answer >= 0)
+            return answer;
+        const std::u16string_view rest = std::u16string_view(said).substr(at);
+        const FormPart& here = parts[part];
+        bool reads = false;
+        if (here.kana) {
+            reads = rest.starts_with(here.text) && readsFrom(part + 1, at + here.text.size());
+        } else if (const std::set<std::u16string>* words = runs.Find(here.text)) {
+            for (const std::u16string& word : *words)
+                if (!reads && SoundsAs(word, rest.substr(0, word.size())))
+                    reads = readsFrom(part + 1, at + word.size());
+        } else {
+            for (std::size_t length = 1; !reads && length <= rest.size(); ++length)
+                reads = readsFrom(part + 1, at + length);
+        }
+        answer = reads;
+        return reads;
+    };
+    return readsFrom(0, 0);
+}
+
 std::optional<ChosenWriting> ChooseWriting(const std::vector<EdictEntry>& entries, std::string_view reading,
-                                           std::string_view preferredForm)
+                                           const KanjiRunReadings& runs, std::string_view preferredForm)
 {
     struct Candidate {
         const EdictEntry* entry;
         const std::string* form;
         // Smaller is chosen first.
-        std::tuple<bool, bool, bool, bool, long, std::size_t, std::size_t> rank;
+        std::tuple<bool, bool, bool, bool, bool, long, std::size_t, std::size_t> rank;
     };
     std::vector<Candidate> candidates;
     for (std::size_t e = 0; e < entries.size(); ++e) {
@@ -247,7 +438,7 @@ std::optional<ChosenWriting> ChooseWriting(const std::vector<EdictEntry>& entrie
         const bool proverbLike = IsProverbLike(entry);
         if (entry.kanjiForms.empty()) {
             candidates.push_back({&entry, &found->text,
-                                  {!proverbLike, !(found->common || entry.common),
+                                  {false, !proverbLike, !(found->common || entry.common),
                                    found->irregular || MarkedIrregular(entry), true, 0, e, 0}});
             continue;
         }
@@ -258,18 +449,21 @@ std::optional<ChosenWriting> ChooseWriting(const std::vector<EdictEntry>& entrie
                 continue;
             const long kanji = static_cast<long>(KanjiCount(form.text));
             candidates.push_back({&entry, &form.text,
-                                  {!proverbLike, !(form.common || entry.common),
+                                  {!FormAgreesWithReading(form.text, reading, runs), !proverbLike,
+                                   !(form.common || entry.common),
                                    form.irregular || MarkedIrregular(entry), kanji == 0, -kanji, e, f}});
         }
     }
     if (candidates.empty())
         return std::nullopt;
-    auto chosen = std::find_if(candidates.begin(), candidates.end(),
-                               [&](const Candidate& c) { return !preferredForm.empty() && *c.form == preferredForm; });
-    if (chosen == candidates.end())
-        chosen = std::min_element(candidates.begin(), candidates.end(),
-                                  [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
-    return ChosenWriting{*chosen->form, ReadableMeaning(*chosen->entry)};
+    auto chosen = std::min_element(candidates.begin(), candidates.end(),
+                                   [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+    const auto preferred = std::find_if(candidates.begin(), candidates.end(), [&](const Candidate& c) {
+        return !preferredForm.empty() && *c.form == preferredForm && std::get<0>(c.rank) == std::get<0>(chosen->rank);
+    });
+    if (preferred != candidates.end())
+        chosen = preferred;
+    return ChosenWriting{*chosen->form, ReadableMeaning(*chosen->entry), !std::get<0>(chosen->rank)};
 }
 
 }  // namespace kotoba

@@ -82,6 +82,25 @@ std::vector<std::string_view> HeadReadings(std::string_view line)
     }
 }
 
+// Whether a kanji form of the line's head begins with one of `runs`: the
+// lines that can tell how those runs read, found without parsing the rest.
+bool HeadFormsStartWithOneOf(std::string_view line, const std::unordered_set<std::string>& runs)
+{
+    const std::size_t bracket = line.find(" [");
+    if (bracket == std::string_view::npos || bracket > line.find(" /"))
+        return false;
+    for (std::size_t start = 0; start < bracket;) {
+        std::size_t end = line.find(';', start);
+        if (end == std::string_view::npos || end > bracket)
+            end = bracket;
+        const std::vector<std::string> found = KanjiRuns(line.substr(start, end - start));
+        if (!found.empty() && runs.count(found.front()))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::string_view eucJpDictionary,
@@ -98,36 +117,61 @@ MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::strin
         if (fields.size() == 2)
             preferred[std::string(fields[0])] = std::string(fields[1]);
 
-    const std::unordered_set<std::string_view> wanted(readings.begin(), readings.end());
-    std::unordered_map<std::string, std::vector<EdictEntry>> entries;  // by reading
     EucJpDecoder decoder;
+    std::vector<std::string> lines;
     while (!eucJpDictionary.empty()) {
         const std::size_t end = eucJpDictionary.find('\n');
         const std::string_view bytes = eucJpDictionary.substr(0, end);
         eucJpDictionary = end == std::string_view::npos ? std::string_view() : eucJpDictionary.substr(end + 1);
-        const std::optional<std::string> line = decoder.Decode(bytes);
-        if (!line) {
+        if (std::optional<std::string> line = decoder.Decode(bytes))
+            lines.push_back(std::move(*line));
+        else
             ++build.undecodableLines;
-            continue;
-        }
-        for (std::string_view reading : HeadReadings(*line)) {
+    }
+
+    const std::unordered_set<std::string_view> wanted(readings.begin(), readings.end());
+    std::unordered_map<std::string, std::vector<EdictEntry>> entries;  // by reading
+    for (const std::string& line : lines) {
+        for (std::string_view reading : HeadReadings(line)) {
             if (!wanted.count(reading))
                 continue;
-            if (std::optional<EdictEntry> entry = ParseEdictLine(*line))
+            if (std::optional<EdictEntry> entry = ParseEdictLine(line))
                 entries[std::string(reading)].push_back(std::move(*entry));
         }
     }
+
+    // What the dictionary reads the kanji of every form in question as, the
+    // forms of our own among them.
+    std::unordered_set<std::string> runs;
+    for (const auto& [reading, found] : entries)
+        for (const EdictEntry& entry : found)
+            for (const EdictWriting& form : entry.kanjiForms)
+                for (std::string& run : KanjiRuns(form.text))
+                    runs.insert(std::move(run));
+    for (const auto& [reading, meaning] : ours)
+        for (std::string& run : KanjiRuns(meaning.form))
+            runs.insert(std::move(run));
+    KanjiRunReadings runReadings;
+    for (const std::string& line : lines)
+        if (HeadFormsStartWithOneOf(line, runs))
+            if (std::optional<EdictEntry> entry = ParseEdictLine(line))
+                runReadings.Learn(*entry, runs);
 
     build.text = kHeader;
     for (const std::string& reading : readings) {
         ProverbMeaning meaning;
         if (const auto own = ours.find(reading); own != ours.end()) {
             meaning = own->second;
-        } else if (const std::optional<ChosenWriting> chosen = ChooseWriting(
-                       entries[reading], reading, preferred.count(reading) ? preferred[reading] : std::string_view())) {
+            if (!FormAgreesWithReading(meaning.form, reading, runReadings))
+                build.disagreeing.push_back(reading);
+        } else if (const std::optional<ChosenWriting> chosen =
+                       ChooseWriting(entries[reading], reading, runReadings,
+                                     preferred.count(reading) ? preferred[reading] : std::string_view())) {
             meaning = {chosen->form, chosen->meaning, false};
             if (preferred.count(reading) && chosen->form != preferred[reading])
                 build.preferredNotFound.push_back(reading);
+            if (!chosen->agrees)
+                build.disagreeing.push_back(reading);
         } else {
             build.missing.push_back(reading);
             continue;

@@ -12,15 +12,21 @@ struct MeaningsBuild {
     std::string text;                   // the whole file, with its header
     std::vector<std::string> missing;   // readings found nowhere: the build must not go on
     std::size_t undecodableLines = 0;   // dictionary lines that are not EUC-JP, passed over
-    // Readings whose preferred form the dictionary no longer has: the
-    // dictionary's own choice stands, and the list wants mending.
+    // Readings whose preferred form the dictionary no longer has (or has
+    // only as a form that does not agree with the reading): the dictionary's
+    // own choice stands, and the list wants mending.
     std::vector<std::string> preferredNotFound;
+    // Readings whose written form, the dictionary's best or our own, does not
+    // agree with them (FormAgreesWithReading): the build must not go on; the
+    // own meanings want a form that agrees.
+    std::vector<std::string> disagreeing;
 };
 
 // `readings`: the built-in proverbs, in UTF-8, in the order of the file.
 // `eucJpDictionary`: the dictionary's bytes. `ownMeanings`: "reading TAB form
 // TAB meaning" lines for readings the dictionary lacks; they take the place
-// of the dictionary for those readings. `preferredForms`: "reading TAB form"
+// of the dictionary for those readings; their forms are held to the
+// readings as the dictionary's are. `preferredForms`: "reading TAB form"
 // lines naming the usual written form where the dictionary lists several
 // and its marks cannot tell them apart. Both ignore blank lines and '#' comments.
 MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::string_view eucJpDictionary,

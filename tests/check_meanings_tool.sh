@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The meanings tool stops the build when it cannot find every built-in
-# proverb: it names them, fails, and leaves no file behind.
+# proverb, or when a proverb's written form does not agree with its reading:
+# it names them, fails, and leaves no file behind.
 #   check_meanings_tool.sh MAKE_MEANINGS
 set -uo pipefail
 tool="$1"
@@ -19,4 +20,12 @@ if "$tool" "$work/no-dictionary" "$work/empty" "$work/empty" "$work/meanings.txt
   echo "FAIL: the tool succeeded without a dictionary"; exit 1
 fi
 grep -q "$work/no-dictionary" "$work/err" || { echo "FAIL: the missing dictionary is not named:"; cat "$work/err"; exit 1; }
+# Our own form ends otherwise than the reading.
+printf 'うりのつるにはなすびはならぬ\t瓜の蔓には茄子はならず\tours\n' >"$work/own"
+if "$tool" "$work/empty" "$work/own" "$work/empty" "$work/meanings.txt" 2>"$work/err"; then
+  echo "FAIL: the tool succeeded with a form that disagrees with its reading"; exit 1
+fi
+grep -q 'does not agree with their reading.*: うりのつるにはなすびはならぬ$' "$work/err" \
+  || { echo "FAIL: the message does not name the proverb whose form disagrees:"; cat "$work/err"; exit 1; }
+[ ! -e "$work/meanings.txt" ] || { echo "FAIL: a file was written"; exit 1; }
 echo "the tool fails as it should"

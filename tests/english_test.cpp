@@ -258,7 +258,7 @@ void WithRecordAndMeanings(const TestDir& dir)
               "いそがばまわれ\t0\t2\t2026-12-01\n"
               "かねもちけんかせず\t3\t0\t2026-12-02\n");
     dir.write("data/meanings.txt",
-              "いそがばまわれ\t急がば回れ\tmore haste, less speed\tEDICT\n"
+              "いそがばまわれ\t急がば回れ\tthe long way round is the quick way\tEDICT\n"
               "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n");
 }
 
@@ -685,7 +685,7 @@ private slots:
                                                                             .arg(needed)
                                                                             .arg(header->sectionSize(column))));
         }
-        QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("more haste, less speed"));
+        QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("the long way round is the quick way"));
         QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("*the rich do not quarrel"));
         QVERIFY(model->data(model->index(1, 0), Qt::ToolTipRole)
                     .toString()

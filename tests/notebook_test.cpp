@@ -28,12 +28,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kToday = "2026-12-15";
 
-// A few meanings in the shipped file's layout: two from the dictionary, one
-// of the game's own.
+// A few meanings in the shipped file's layout, in our own words: two marked
+// as the dictionary's, one as the game's own.
 const char kMeanings[] =
     "# test meanings\n"
-    "せいてんのへきれき\t青天の霹靂\ta bolt out of the blue\tEDICT\n"
-    "さるもきからおちる\t猿も木から落ちる\teven monkeys fall from trees\tEDICT\n"
+    "せいてんのへきれき\t青天の霹靂\tthunder from a clear sky\tEDICT\n"
+    "さるもきからおちる\t猿も木から落ちる\tthe best climber slips now and then\tEDICT\n"
     "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n";
 
 void WithMeanings(const TestDir& dir)
@@ -152,10 +152,10 @@ private slots:
         // What a narrow column cuts short is in its tip.
         QAbstractItemModel* model = notebook->table()->model();
         QCOMPARE(model->data(model->index(2, NotebookModel::Reading), Qt::ToolTipRole).toString(),
-                 QStringLiteral("せいてんのへきれき\n青天の霹靂\na bolt out of the blue"));
+                 QStringLiteral("せいてんのへきれき\n青天の霹靂\nthunder from a clear sky"));
         QVERIFY(model->data(model->index(0, NotebookModel::Meaning), Qt::ToolTipRole).toString().contains("EDICT"));
         QCOMPARE(Row(notebook, 2),
-                 (QStringList{"せいてんのへきれき", "青天の霹靂", "a bolt out of the blue", "1", "1", kToday}));
+                 (QStringList{"せいてんのへきれき", "青天の霹靂", "thunder from a clear sky", "1", "1", kToday}));
         QVERIFY2(notebook->summary()->text().contains(
                      QStringLiteral("ことわざ 150 個のうち、出会ったのは 2 個、一度でも正解したのは 1 個")),
                  qPrintable(notebook->summary()->text()));
@@ -232,24 +232,110 @@ private slots:
         notebook->weakButton()->click();
         QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん"}));
 
-        // Answered right, いそがばまわれ is no longer 苦手, but it stays in
-        // sight, selected, until the next question ends.
+        // The list follows the counts at once. Answered right, いそがばまわれ
+        // is no longer 苦手 and leaves; nothing is selected in its place.
         Play(form, u"いそがばまわれ", true);
-        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん"}));
-        QCOMPARE(Row(notebook, 0)[3], QStringLiteral("2"));
+        QCOMPARE(Readings(notebook), QStringList{"うそもほうべん"});
+        QCOMPARE(SelectedRow(notebook), -1);
+        // Answered right and still 苦手: it stays, selected, with its count.
+        Play(form, u"うそもほうべん", true);
+        QCOMPARE(Readings(notebook), QStringList{"うそもほうべん"});
+        QCOMPARE(Row(notebook, 0)[3], QStringLiteral("1"));
         QCOMPARE(SelectedRow(notebook), 0);
+        // Missed, but still answered right more often: never listed.
         Play(form, u"えびでたいをつる", false);
-        QCOMPARE(Readings(notebook), (QStringList{"うそもほうべん", "えびでたいをつる"}));
-        QCOMPARE(SelectedRow(notebook), 1);
-        // Met for the first time and missed: 苦手 at once.
+        QCOMPARE(Readings(notebook), QStringList{"うそもほうべん"});
+        QCOMPARE(SelectedRow(notebook), -1);
+        // Missed as often as answered right: 苦手 again, at once.
+        Play(form, u"いそがばまわれ", false);
+        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん"}));
+        QCOMPARE(SelectedRow(notebook), 0);
+        // Met for the first time and missed: 苦手 at once; answered right: never.
         Play(form, u"おににかなぼう", false);
-        QCOMPARE(Readings(notebook), (QStringList{"うそもほうべん", "おににかなぼう"}));
+        Play(form, u"さるもきからおちる", true);
+        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん", "おににかなぼう"}));
 
         notebook->allButton()->click();
         QCOMPARE(Readings(notebook), (QStringList{"あしたはあしたのかぜがふく", "いそがばまわれ", "うそもほうべん",
-                                                 "えびでたいをつる", "おににかなぼう"}));
+                                                 "えびでたいをつる", "おににかなぼう", "さるもきからおちる"}));
         notebook->weakButton()->click();
-        QCOMPARE(Readings(notebook), (QStringList{"うそもほうべん", "おににかなぼう"}));
+        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん", "おににかなぼう"}));
+    }
+
+    // The practice button's answer counts the 苦手 proverbs as they were; once
+    // they change, it goes, and what it stood in front of is seen again.
+    void thePracticeAnswerGoesWhenTheWeakOnesChange()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("kotowaza.txt",
+                      "いそがばまわれ\t1\t1\t2026-12-01\n"
+                      "うそもほうべん\t0\t3\t2026-12-01\n"
+                      "えびでたいをつる\t3\t1\t2026-12-01\n");
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        // Without meanings the notebook says so...
+        const QString note = notebook->message()->text();
+        QVERIFY2(note.contains(QStringLiteral("data/meanings.txt")), qPrintable(note));
+        // ...and the button's answer takes its place.
+        notebook->practiceButton()->click();
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("2 個を自作問題")),
+                 qPrintable(notebook->message()->text()));
+        // 苦手 as before, or not 苦手 as before: the answer still holds.
+        Play(form, u"うそもほうべん", false);
+        Play(form, u"えびでたいをつる", true);
+        Play(form, u"さるもきからおちる", true);
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("2 個を自作問題")),
+                 qPrintable(notebook->message()->text()));
+        // いそがばまわれ is 苦手 no more.
+        Play(form, u"いそがばまわれ", true);
+        QCOMPARE(notebook->message()->text(), note);
+        // The same for a proverb that becomes 苦手, while 全部 is shown.
+        notebook->practiceButton()->click();
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("もう自作問題")),
+                 qPrintable(notebook->message()->text()));
+        Play(form, u"おににかなぼう", false);
+        QCOMPARE(notebook->message()->text(), note);
+    }
+
+    // An empty list says how it fills, for 全部 and for 苦手 alike.
+    void anEmptyListSaysHowItFills()
+    {
+        StartedWindow w(WithMeanings);
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QLabel* empty = notebook->emptyNote();
+        const QString nothingMet = QStringLiteral("まだ出会ったことわざはありません。問題を解くと、ここに記録されます。");
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), nothingMet);
+        QCOMPARE(notebook->table()->accessibleDescription(), nothingMet);
+        // Over the list, all of it to be read.
+        QCOMPARE(empty->parentWidget(), notebook->table()->viewport());
+        QCOMPARE(empty->geometry(), notebook->table()->viewport()->rect());
+        QVERIFY(empty->height() >= empty->heightForWidth(empty->width()));
+        Screenshot(notebook, "notebook-empty");
+        notebook->weakButton()->click();
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), nothingMet);
+
+        // Met and answered right: nothing 苦手 yet.
+        Play(form, u"さるもきからおちる", true);
+        QVERIFY(empty->isVisible());
+        QVERIFY2(empty->text().startsWith(QStringLiteral("苦手なことわざはありません。")), qPrintable(empty->text()));
+        QVERIFY(notebook->table()->accessibleDescription().startsWith(QStringLiteral("苦手なことわざはありません。")));
+        notebook->allButton()->click();
+        QVERIFY(!empty->isVisible());
+        QVERIFY(notebook->table()->accessibleDescription().isEmpty());
+        notebook->weakButton()->click();
+        QVERIFY(empty->isVisible());
+        Play(form, u"さるもきからおちる", false);
+        QVERIFY(!empty->isVisible());
+        // Answered right again, it leaves the list, which says so again.
+        Play(form, u"さるもきからおちる", true);
+        QCOMPARE(Readings(notebook), QStringList{});
+        QVERIFY(empty->isVisible());
     }
 
     void thePracticeButtonWaitsForAWeakProverb()

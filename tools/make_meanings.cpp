@@ -2,7 +2,9 @@
 // proverb, from Debian's EDICT dictionary and the game's own small files:
 //   make_meanings DICTIONARY OWN-MEANINGS PREFERRED-FORMS OUTPUT
 // Fails, naming them, when a proverb is found in neither, so that the game
-// never ships a notebook with holes in it.
+// never ships a notebook with holes in it, and when a proverb's written form
+// does not agree with its reading, so that it never shows a form the
+// question does not read as.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,14 +35,22 @@ int main(int argc, char* argv[])
                       << " are not EUC-JP and were passed over\n";
         for (const std::string& reading : build.preferredNotFound)
             std::cerr << "make_meanings: warning: the preferred form of " << reading << " in " << argv[3]
-                      << " is not in the dictionary; its own choice is used\n";
+                      << " is not in the dictionary, or does not agree with the reading; its own choice is used\n";
+        if (!build.disagreeing.empty()) {
+            std::cerr << "make_meanings: the written form of these proverbs does not agree with their reading"
+                      << " (give each a form that does in " << argv[2] << "):";
+            for (const std::string& reading : build.disagreeing)
+                std::cerr << ' ' << reading;
+            std::cerr << "\n";
+        }
         if (!build.missing.empty()) {
             std::cerr << "make_meanings: neither " << argv[1] << " nor " << argv[2] << " has these proverbs:";
             for (const std::string& reading : build.missing)
                 std::cerr << ' ' << reading;
             std::cerr << "\n";
-            return 1;
         }
+        if (!build.missing.empty() || !build.disagreeing.empty())
+            return 1;
         kotoba::ReplaceFileBytes(argv[4], build.text);
     } catch (const std::exception& error) {
         std::cerr << "make_meanings: " << error.what() << "\n";

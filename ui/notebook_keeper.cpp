@@ -99,12 +99,18 @@ void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredR
 {
     LoadRecord();
     const std::string utf8 = kotoba::EncodeUtf8(reading);
+    const kotoba::ProverbRecord* before = record_->Find(utf8);
+    const bool wasWeak = before && kotoba::IsWeak(*before);
     // A question of the player's own with a tab in it has no line of its own.
     if (!record_->Count(utf8, answeredRight, today_()))
         return;
     Save();
     if (model_) {
-        const int row = model_->ProverbCounted(record_->IndexOf(utf8));
+        const int index = record_->IndexOf(utf8);
+        const int row = model_->ProverbCounted(index);
+        // The practice button's answer spoke of the 苦手 proverbs as they were.
+        if (kotoba::IsWeak(record_->Records()[static_cast<std::size_t>(index)]) != wasWeak)
+            window_->ClearAnswer();
         Refresh();
         if (window_->isVisible())
             window_->SelectRow(row);
@@ -257,7 +263,7 @@ void NotebookKeeper::PracticeWeakProverbs()
         game_.playerFolderReady(true);
         result = kotoba::AddToOwnQuestionFile(game_.state->AppDir + kotoba::kOwnQuestionFileName, readings);
     } catch (const std::exception& error) {
-        window_->ShowMessage(tr("苦手なことわざを自作問題に入れられませんでした。"));
+        window_->ShowAnswer(tr("苦手なことわざを自作問題に入れられませんでした。"));
         ShowErrorBox(window_, ErrorText(error));
         return;
     }
@@ -274,5 +280,5 @@ void NotebookKeeper::PracticeWeakProverbs()
         game_.askOwnQuestionsFirst();
         message += tr("自作問題 → 優先的に使う を選びました。次の新しいゲームから先に出題します。");
     }
-    window_->ShowMessage(message);
+    window_->ShowAnswer(message);
 }

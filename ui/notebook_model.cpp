@@ -51,7 +51,6 @@ void NotebookModel::ShowWeakOnly(bool weakOnly)
         return;
     beginResetModel();
     weakOnly_ = weakOnly;
-    justCounted_ = -1;
     Relist();
     endResetModel();
 }
@@ -67,19 +66,17 @@ int NotebookModel::ProverbCounted(int recordIndex)
 {
     while (keys_.size() < record_.Records().size())
         keys_.push_back(SortKeyOf(record_.Records()[keys_.size()].reading));
-    // The proverb counted before leaves the list now if the choice would
-    // not list it; the one just counted is listed whatever it has become.
-    const int before = justCounted_;
-    justCounted_ = recordIndex;
-    if (before >= 0 && before != recordIndex && !Listed(before)) {
-        const int row = RowOf(before);
+    int row = RowOf(recordIndex);
+    if (!Listed(recordIndex)) {
         if (row >= 0) {
             beginRemoveRows({}, row, row);
             rows_.erase(rows_.begin() + row);
             endRemoveRows();
+        } else if (rows_.empty()) {
+            emit EmptyTextChanged();
         }
+        return -1;
     }
-    int row = RowOf(recordIndex);
     if (row >= 0) {
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         return row;
@@ -91,6 +88,15 @@ int NotebookModel::ProverbCounted(int recordIndex)
     rows_.insert(at, recordIndex);
     endInsertRows();
     return row;
+}
+
+QString NotebookModel::EmptyText() const
+{
+    if (!rows_.empty())
+        return {};
+    if (record_.Records().empty())
+        return tr("まだ出会ったことわざはありません。問題を解くと、ここに記録されます。");
+    return tr("苦手なことわざはありません。一度でも不正解になり、正解の回数が不正解の回数より多くないことわざが、ここに出ます。");
 }
 
 int NotebookModel::rowCount(const QModelIndex& parent) const

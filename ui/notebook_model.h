@@ -25,10 +25,13 @@ public:
     bool weakOnly() const { return weakOnly_; }
 
     // The proverb at `recordIndex` has just been counted (or met for the
-    // first time): its row changes or comes in. It stays listed, also among
-    // the 苦手, until another proverb is counted or the choice changes, so
-    // that it does not vanish under the player's eyes. Returns its row.
+    // first time): its row changes, comes in, or leaves when the choice no
+    // longer lists it (a 苦手 proverb answered right often enough). The list
+    // follows the counts at once. Returns its row, or -1 when it is not listed.
     int ProverbCounted(int recordIndex);
+
+    // What the table says while it lists nothing: how it fills.
+    QString EmptyText() const;
 
     // The row of a proverb, or -1 when it is not listed.
     int RowOf(int recordIndex) const;
@@ -38,6 +41,11 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    // EmptyText may have changed while no row did: the first proverb met
+    // while only the 苦手 are listed.
+    void EmptyTextChanged();
 
 private:
     bool Listed(int recordIndex) const;
@@ -50,5 +58,4 @@ private:
     std::vector<std::u32string> keys_;  // by record index
     std::vector<int> rows_;             // record indices, in order
     bool weakOnly_ = false;
-    int justCounted_ = -1;
 };

@@ -69,6 +69,19 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     header->setMinimumSectionSize(em * 2);
     table_->viewport()->installEventFilter(this);
 
+    emptyNote_ = new QLabel(table_->viewport());
+    emptyNote_->setObjectName(QStringLiteral("NotebookEmpty"));
+    emptyNote_->setWordWrap(true);
+    emptyNote_->setAlignment(Qt::AlignCenter);
+    emptyNote_->setMargin(em);
+    emptyNote_->setForegroundRole(QPalette::PlaceholderText);
+    emptyNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model_, changed, this, &NotebookWindow::ShowWhetherEmpty);
+    connect(model_, &QAbstractItemModel::modelReset, this, &NotebookWindow::ShowWhetherEmpty);
+    connect(model_, &NotebookModel::EmptyTextChanged, this, &NotebookWindow::ShowWhetherEmpty);
+    ShowWhetherEmpty();
+
     practice_ = new QPushButton(tr("苦手を自作問題に入れる"), this);
     practice_->setObjectName(QStringLiteral("NotebookPractice"));
     practice_->setAutoDefault(false);
@@ -122,8 +135,10 @@ void NotebookWindow::ShowSummary(int builtIn, int met, int answeredRight)
 
 void NotebookWindow::SelectRow(int row)
 {
-    if (row < 0)
+    if (row < 0) {
+        table_->selectionModel()->clearSelection();
         return;
+    }
     const QModelIndex index = model_->index(row, NotebookModel::Reading);
     table_->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -132,7 +147,28 @@ void NotebookWindow::SelectRow(int row)
 
 void NotebookWindow::ShowMessage(const QString& message)
 {
-    message_->setText(message);
+    note_ = message;
+    message_->setText(answer_.isEmpty() ? note_ : answer_);
+}
+
+void NotebookWindow::ShowAnswer(const QString& answer)
+{
+    answer_ = answer;
+    message_->setText(answer_.isEmpty() ? note_ : answer_);
+}
+
+void NotebookWindow::ClearAnswer()
+{
+    ShowAnswer({});
+}
+
+void NotebookWindow::ShowWhetherEmpty()
+{
+    const QString text = model_->EmptyText();
+    emptyNote_->setText(text);
+    emptyNote_->setVisible(!text.isEmpty());
+    // A screen reader on the empty list hears how it fills.
+    table_->setAccessibleDescription(text);
 }
 
 void NotebookWindow::SetPracticeEnabled(bool enabled)
@@ -156,8 +192,10 @@ void NotebookWindow::FitColumns()
 
 bool NotebookWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == table_->viewport() && event->type() == QEvent::Resize)
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) {
         FitColumns();
+        emptyNote_->setGeometry(table_->viewport()->rect());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

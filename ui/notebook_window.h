@@ -23,10 +23,15 @@ public:
     // The line at the top: of the built-in proverbs, how many met and how
     // many answered right at least once.
     void ShowSummary(int builtIn, int met, int answeredRight);
-    // Selects the row and scrolls to it, leaving the focus where it is.
+    // Selects the row and scrolls to it, leaving the focus where it is; -1
+    // selects nothing.
     void SelectRow(int row);
-    // The answer to the practice button, or what keeps the notebook short.
+    // What keeps the notebook short (meanings that could not be read).
     void ShowMessage(const QString& message);
+    // The answer to the practice button, shown in place of that message
+    // until it no longer speaks of what the notebook shows.
+    void ShowAnswer(const QString& answer);
+    void ClearAnswer();
     void SetPracticeEnabled(bool enabled);
 
     // The practice button was pressed.
@@ -38,6 +43,7 @@ public:
     QTableView* table() const { return table_; }
     QPushButton* practiceButton() const { return practice_; }
     QLabel* message() const { return message_; }
+    QLabel* emptyNote() const { return emptyNote_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,6 +54,8 @@ private:
     // The reading's and the kanji form's columns as wide as the list leaves
     // them beside the meaning's.
     void FitColumns();
+    // The note over an empty list, saying how it fills.
+    void ShowWhetherEmpty();
 
     NotebookModel* model_;
     QWidget* game_;
@@ -57,4 +65,7 @@ private:
     QTableView* table_;
     QPushButton* practice_;
     QLabel* message_;
+    QLabel* emptyNote_;
+    QString note_;
+    QString answer_;
 };

@@ -346,6 +346,14 @@ All rights reserved.
         <source>最終出題日</source>
         <translation>Last Met</translation>
     </message>
+    <message>
+        <source>まだ出会ったことわざはありません。問題を解くと、ここに記録されます。</source>
+        <translation>You have not met any proverb yet. Each question you play is recorded here.</translation>
+    </message>
+    <message>
+        <source>苦手なことわざはありません。一度でも不正解になり、正解の回数が不正解の回数より多くないことわざが、ここに出ます。</source>
+        <translation>No weak proverbs. The proverbs you have missed at least once and answered right no more often than missed are listed here.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookWindow</name>
