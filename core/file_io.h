@@ -28,6 +28,19 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit);
 // Throws GameError naming the file on failure.
 void ReplaceFileBytes(const std::string& path, std::string_view bytes);
 
+// Adds whole lines (`lines`, each ending in a line end) at the end of a file
+// without touching what is there, in one write, synced to the disk as the
+// replacing write is. A file that is missing or empty starts with `header`
+// in the same write; a file whose last line has no end (a write cut short by
+// a crash) first gets `tornLineEnd`, which closes that line so that the new
+// ones stay whole. Room for the bytes is reserved before they are written,
+// so a full disk fails before any byte is added (where the file system can
+// reserve room). A new file gets the mode the umask allows; a symbolic link
+// is written through; a device or a pipe takes the bytes as they are.
+// Throws GameError naming the file on failure.
+void AppendLines(const std::string& path, std::string_view lines, std::string_view header,
+                 std::string_view tornLineEnd);
+
 // Creates an empty file when none exists; an existing file is left as it
 // is. Throws GameError naming the file when it cannot be created.
 void CreateFileIfMissing(const std::string& path);
