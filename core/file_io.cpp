@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "core/errors.h"
 
@@ -201,11 +203,19 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         Fail(kCannotOpen, path, errno);
+    // Read straight into the string, sized for a regular file's whole length
+    // (and a byte more, to see its end), so that a long file is not copied
+    // as it grows.
+    struct stat info {};
+    std::size_t expected = 65536;
+    if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode))
+        expected = std::max<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 4096);
     std::string bytes;
-    char buffer[65536];
-    while (bytes.size() < limit) {
-        const std::size_t wanted = std::min(sizeof buffer, limit - bytes.size());
-        const ssize_t got = ::read(file.get(), buffer, wanted);
+    std::size_t size = 0;
+    while (size < limit) {
+        if (bytes.size() == size)
+            bytes.resize(std::min(limit, std::max(expected, size * 2)));
+        const ssize_t got = ::read(file.get(), bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -213,9 +223,30 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
         }
         if (got == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
+    bytes.resize(size);
     return bytes;
+}
+
+void ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& take)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        Fail(kCannotOpen, path, errno);
+    // Small enough to stay in the processor's cache while it is read.
+    std::vector<char> piece(256 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece.data(), piece.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(kCannotRead, path, errno);
+        }
+        if (got == 0)
+            return;
+        take(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+    }
 }
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes)

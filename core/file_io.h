@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace kotoba {
 // Reads at most `limit` bytes of a file. Throws GameError when the file
 // cannot be opened or read.
 std::string ReadFileBytes(const std::string& path, std::size_t limit);
+
+// Reads a file a piece at a time, handing each piece to `take` (the view
+// lasts until `take` returns), so that a long file never sits in memory
+// whole. Throws GameError naming the file when it cannot be opened or read.
+void ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& take);
 
 // Replaces a file's contents as one step: the bytes go to a temporary file
 // beside it, which then takes the file's place with the old file's owner and

@@ -58,7 +58,7 @@ TEST(AnswerLog, WritesOneLineAnEvent)
     // Every line of the header is a comment, and it names the fields.
     const std::string header(AnswerLogHeader());
     EXPECT_TRUE(header.ends_with('\n'));
-    EXPECT_EQ(ParseAnswerLog(header).skippedLines, 0);
+    EXPECT_EQ(ParseAnswerLog(header).SkippedLines(), 0);
     EXPECT_NE(header.find("date-time\tquestion\treading\tright|missed\tpoints-left\tpoints-at-start\n"), std::string::npos);
     EXPECT_NE(header.find("date-time\tgame\tlow|middle|high\tscore\tblock-reached\tover|clear|new-game|closed\n"),
               std::string::npos);
@@ -86,15 +86,16 @@ TEST(AnswerLog, RefusesEventsALineCannotHold)
 std::string Describe(const AnswerLog& log)
 {
     std::string text;
-    for (const AnsweredQuestion& q : log.questions) {
+    for (std::size_t i = 0; i < log.Answers().size(); ++i) {
+        const AnsweredQuestion q = log.Answer(i);
         text += LocalTimeText(q.time) + " " + q.reading + (q.right ? " right " : " missed ") +
                 std::to_string(q.pointsLeft) + "/" + std::to_string(q.pointsAtStart) + "\n";
     }
-    for (const FinishedGame& g : log.games) {
+    for (const FinishedGame& g : log.Games()) {
         text += LocalTimeText(g.time) + " game level " + std::to_string(g.level) + " score " + std::to_string(g.score) +
                 " block " + std::to_string(g.block) + " end " + std::to_string(static_cast<int>(g.end)) + "\n";
     }
-    return text + std::to_string(log.skippedLines) + " skipped";
+    return text + std::to_string(log.SkippedLines()) + " skipped";
 }
 
 TEST(AnswerLog, ReadsTheEventsAndSkipsWhatIsNoEvent)
@@ -125,15 +126,23 @@ TEST(AnswerLog, ReadsTheEventsAndSkipsWhatIsNoEvent)
                               "2026-01-05 21:13:00\tgame\tmiddle\t400\t6\tover\n"
                               "2026-01-05 21:13:00\tgame\tmiddle\t400\t1\tquit\n"
                               "2026-01-05 21:14:00\tquestion\tいしのうえにもさんねん\tright\t36\t120\n"
+                              "2026-01-06 00:00:00\tquestion\tおににかなぼう\tmissed\t0\t80\n"
                               // The last line never got its line end: cut from 100, it
                               // would read as a question that started at 10 points.
                               "2026-01-05 21:15:00\tquestion\tいしのうえにもさんねん\tright\t10\t10";
-    EXPECT_EQ(Describe(ParseAnswerLog(bytes)),
+    const AnswerLog log = ParseAnswerLog(bytes);
+    EXPECT_EQ(Describe(log),
               "2026-01-05 21:07:09 おににかなぼう right 84/120\n"
               "2026-01-05 21:07:30 さるもきからおちる missed 0/100\n"
               "2026-01-05 21:14:00 いしのうえにもさんねん right 36/120\n"
+              "2026-01-06 00:00:00 おににかなぼう missed 0/80\n"
               "2026-01-05 21:09:00 game level 1 score 730 block 3 end 2\n"
               "18 skipped");
+    // Each reading is kept once.
+    EXPECT_EQ(log.Readings(), (std::vector<std::string>{"おににかなぼう", "さるもきからおちる", "いしのうえにもさんねん"}));
+    EXPECT_EQ(log.Answers()[3].proverb, 0);
+    EXPECT_EQ(log.IndexOf("さるもきからおちる"), 1);
+    EXPECT_EQ(log.IndexOf("すめばみやこ"), -1);
     EXPECT_EQ(Describe(ParseAnswerLog("")), "0 skipped");
 }
 
@@ -141,9 +150,56 @@ TEST(AnswerLog, KeepsTheOrderOfTheFileWhateverTheTimes)
 {
     const AnswerLog log = ParseAnswerLog("2026-01-06 08:00:00\tquestion\tあ\tright\t50\t100\n"
                                          "2026-01-05 23:00:00\tquestion\tい\tright\t60\t100\n");
-    ASSERT_EQ(log.questions.size(), 2u);
-    EXPECT_EQ(log.questions[0].reading, "あ");
-    EXPECT_EQ(log.questions[1].reading, "い");
+    ASSERT_EQ(log.Answers().size(), 2u);
+    EXPECT_EQ(log.Answer(0).reading, "あ");
+    EXPECT_EQ(log.Answer(1).reading, "い");
+}
+
+TEST(AnswerLog, EventsAddedAsTheyAreLoggedReadAsTheFileWould)
+{
+    const LocalTime time = MakeLocalTime(2026, 1, 5, 21, 7, 9);
+    const AnsweredQuestion questions[] = {
+        {time, "おににかなぼう", true, 84, 120}, {time, "たぶ\tのある", true, 50, 100}, {time, "あ", true, 0, 100},
+        {time, "さるもきからおちる", false, 0, 100}, {time, "おににかなぼう", true, 40, 100}};
+    const FinishedGame games[] = {{time, 0, 420, 2, GameEnd::Closed}, {time, 0, 420, 6, GameEnd::Closed}};
+    AnswerLog added;
+    std::string bytes;
+    for (const AnsweredQuestion& question : questions) {
+        EXPECT_EQ(added.Add(question), AnswerLogLine(question).has_value()) << question.reading;
+        bytes += AnswerLogLine(question).value_or("");
+    }
+    for (const FinishedGame& game : games) {
+        EXPECT_EQ(added.Add(game), AnswerLogLine(game).has_value()) << game.block;
+        bytes += AnswerLogLine(game).value_or("");
+    }
+    EXPECT_EQ(Describe(added), Describe(ParseAnswerLog(bytes)));
+    EXPECT_EQ(added.Answers().size(), 3u);
+    EXPECT_EQ(added.Readings().size(), 2u);
+}
+
+TEST(AnswerLog, ReadFromTheFileAsFromItsBytes)
+{
+    // The file is read a piece (256 KiB) at a time: here the first piece
+    // ends between the CR and the LF of a line, later ones inside lines.
+    constexpr std::size_t kPiece = 256 * 1024;
+    const std::string line = "2026-01-05 21:07:09\tquestion\tいしのうえにもさんねん\tright\t36\t120\r\n";
+    std::string bytes(AnswerLogHeader());
+    while (bytes.size() + 2 * line.size() < kPiece)
+        bytes += line;
+    bytes += "# " + std::string(kPiece - bytes.size() - line.size() - 2, '-') + "\n";
+    bytes += line;
+    ASSERT_EQ(bytes.substr(kPiece - 1, 2), "\r\n");
+    for (int i = 0; i < 5000; ++i)
+        bytes += "2026-01-05 21:07:09\tquestion\tおににかなぼう" + std::to_string(i) + "\tmissed\t0\t100\n";
+    bytes += "2026-01-05 21:07:09\tquestion\tおにに";  // cut short
+    TestDir dir;
+    dir.write(kAnswerLogFileName, bytes);
+    const AnswerLog read = ReadAnswerLog(dir.file(kAnswerLogFileName));
+    EXPECT_EQ(Describe(read), Describe(ParseAnswerLog(bytes)));
+    EXPECT_EQ(read.Readings().size(), 5001u);
+    EXPECT_EQ(read.SkippedLines(), 1);
+    // A log not there yet has no events.
+    EXPECT_EQ(Describe(ReadAnswerLog(dir.file("nothing.txt"))), "0 skipped");
 }
 
 const std::string kLine1 = "2026-01-05 21:07:09\tquestion\tおににかなぼう\tright\t84\t120\n";
@@ -174,8 +230,8 @@ TEST(AppendingToTheLog, AddsLinesAndLeavesWhatIsThere)
     Append(dir.file("torn"), kLine2);
     EXPECT_EQ(dir.read("torn"), old + std::string(AnswerLogTornLineEnd()) + kLine2);
     const AnswerLog log = ParseAnswerLog(dir.read("torn"));
-    EXPECT_EQ(log.questions.size(), 2u);
-    EXPECT_EQ(log.skippedLines, 1);
+    EXPECT_EQ(log.Answers().size(), 2u);
+    EXPECT_EQ(log.SkippedLines(), 1);
 }
 
 TEST(AppendingToTheLog, FailsNamingTheFile)

@@ -260,8 +260,8 @@ TEST(Replay, TheLogGivesTheScheduleOfTheAnswersOneByOne)
         }
     }
     const AnswerLog log = ParseAnswerLog(bytes);
-    ASSERT_EQ(log.questions.size(), answers.size());
-    const ReviewSchedule replayed = ReviewSchedule::Replay(log.questions);
+    ASSERT_EQ(log.Answers().size(), answers.size());
+    const ReviewSchedule replayed = ReviewSchedule::Replay(log);
 
     ReviewSchedule counted;
     for (const AnsweredQuestion& answer : answers)
@@ -330,6 +330,14 @@ TEST(DueFirst, TheDueOnesTheLeastLikelyRecalledFirst)
     EXPECT_TRUE(DueFirstOrder(schedule, readings, 100).empty());
 }
 
+AnswerLog LogOf(const std::vector<AnsweredQuestion>& answers)
+{
+    AnswerLog log;
+    for (const AnsweredQuestion& answer : answers)
+        EXPECT_TRUE(log.Add(answer));
+    return log;
+}
+
 TEST(ProgressChart, CountsTheProverbsKnownEachDay)
 {
     const std::vector<AnsweredQuestion> answers = {
@@ -338,9 +346,10 @@ TEST(ProgressChart, CountsTheProverbsKnownEachDay)
         Answer("a", 12, 0, true, 70),   // Good again, S 10.96: known on days 12 to 22
     };
     const std::vector<int> expected = {0, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0};  // days 9 to 25
-    EXPECT_EQ(KnownProverbsPerDay(answers, 9, 25), expected);
-    EXPECT_EQ(KnownProverbsPerDay(answers, 22, 23), (std::vector<int>{1, 0}));
-    EXPECT_TRUE(KnownProverbsPerDay(answers, 25, 24).empty());
+    const AnswerLog log = LogOf(answers);
+    EXPECT_EQ(KnownProverbsPerDay(log, 9, 25), expected);
+    EXPECT_EQ(KnownProverbsPerDay(log, 22, 23), (std::vector<int>{1, 0}));
+    EXPECT_TRUE(KnownProverbsPerDay(log, 25, 24).empty());
 }
 
 TEST(ProgressChart, AgreesWithReplayingTheLogUpToEachDay)
@@ -351,7 +360,7 @@ TEST(ProgressChart, AgreesWithReplayingTheLogUpToEachDay)
         const int left = (i * 37 % 11) * 10;
         answers.push_back(Answer(readings[i * 5 % 7], 1000 + i / 4, i, left > 0, left));
     }
-    const std::vector<int> known = KnownProverbsPerDay(answers, 990, 1120);
+    const std::vector<int> known = KnownProverbsPerDay(LogOf(answers), 990, 1120);
     ASSERT_EQ(known.size(), 131u);
     for (int day = 990; day <= 1120; ++day) {
         std::vector<AnsweredQuestion> upToDay;
@@ -359,10 +368,10 @@ TEST(ProgressChart, AgreesWithReplayingTheLogUpToEachDay)
             if (answer.time.day <= day)
                 upToDay.push_back(answer);
         }
-        const ReviewSchedule schedule = ReviewSchedule::Replay(upToDay);
+        const ReviewSchedule schedule = ReviewSchedule::Replay(LogOf(upToDay));
         int count = 0;
-        for (const auto& [reading, review] : schedule.Proverbs())
-            count += IsKnown(review, day) ? 1 : 0;
+        for (const ScheduledProverb& proverb : schedule.Proverbs())
+            count += IsKnown(proverb.review, day) ? 1 : 0;
         EXPECT_EQ(known[static_cast<std::size_t>(day - 990)], count) << "day " << day;
     }
 }

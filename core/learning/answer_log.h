@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/learning/local_time.h"
@@ -45,10 +48,51 @@ struct FinishedGame {
     GameEnd end = GameEnd::Over;
 };
 
-struct AnswerLog {
-    std::vector<AnsweredQuestion> questions;  // in the file's order
-    std::vector<FinishedGame> games;          // in the file's order
-    int skippedLines = 0;                     // torn, foreign or malformed
+// An answered question as the log keeps it: its reading by number, so that
+// a long log holds each reading once.
+struct LoggedAnswer {
+    LocalTime time;
+    int proverb = 0;  // index into AnswerLog::Readings()
+    bool right = false;
+    int pointsLeft = 0;
+    int pointsAtStart = 0;
+};
+
+// The events of the log, in the order of its lines.
+class AnswerLog {
+public:
+    // Adds an event after those already there, as its line is appended;
+    // false (and nothing changes) for an event the log cannot hold.
+    bool Add(const AnsweredQuestion& question);
+    bool Add(const FinishedGame& game);
+
+    // Every reading answered, once, in the order first met.
+    const std::vector<std::string>& Readings() const { return readings_; }
+    // The number of `reading` in Readings(), or -1.
+    int IndexOf(std::string_view reading) const;
+    const std::vector<LoggedAnswer>& Answers() const { return answers_; }
+    // Answers()[i] with its reading.
+    AnsweredQuestion Answer(std::size_t i) const;
+    const std::vector<FinishedGame>& Games() const { return games_; }
+    // Lines that were not events: torn, foreign or malformed.
+    int SkippedLines() const { return skippedLines_; }
+
+private:
+    friend class AnswerLogParser;
+    // Readings are looked up by view, without making a string.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // The number of `reading`, given a number if new; -1 for a reading a
+    // line cannot hold.
+    int Intern(std::string_view reading);
+
+    std::vector<std::string> readings_;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+    std::vector<LoggedAnswer> answers_;
+    std::vector<FinishedGame> games_;
+    int skippedLines_ = 0;
 };
 
 // The comment a new log starts with, naming the fields.
@@ -73,5 +117,9 @@ std::optional<std::string> AnswerLogLine(const FinishedGame& game);
 // The events of a log file's bytes. A last line without its line end is
 // taken as cut short and skipped.
 AnswerLog ParseAnswerLog(std::string_view bytes);
+// The events of the log file at `path`, read a piece at a time; a log that
+// is not there yet (or is no plain file) has none. Throws GameError naming
+// the file when it cannot be read.
+AnswerLog ReadAnswerLog(const std::string& path);
 
 }  // namespace kotoba

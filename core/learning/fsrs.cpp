@@ -52,44 +52,73 @@ double NextDifficulty(double difficulty, Grade grade)
     return std::clamp(W(7) * InitialDifficulty(Grade::Easy) + (1 - W(7)) * damped, 1.0, 10.0);
 }
 
-// A second answer on the same day: S' = S·e^(w17·(G - 3 + w18))·S^(-w19),
-// which never lowers the stability of a proverb that was recalled.
-double SameDayStability(const MemoryState& memory, Grade grade)
-{
-    double increase = std::exp(W(17) * (G(grade) - 3 + W(18))) * std::pow(memory.stability, -W(19));
-    if (grade != Grade::Again)
-        increase = std::max(increase, 1.0);
-    return ClampStability(memory.stability * increase);
-}
+// e^(w17·(G - 3 + w18)) for each grade, from Again: the same-day rule's
+// factor before the stability's own.
+const std::array<double, 4> kSameDayFactors = {
+    std::exp(W(17) * (1 - 3 + W(18))), std::exp(W(17) * (2 - 3 + W(18))), std::exp(W(17) * (3 - 3 + W(18))),
+    std::exp(W(17) * (4 - 3 + W(18)))};
 
-// After a recall: S' = S·(1 + e^w8·(11 - D)·S^(-w9)·(e^(w10·(1 - R)) - 1)·w15 (Hard)·w16 (Easy)).
-double RecallStability(const MemoryState& memory, double recallChance, Grade grade)
-{
-    const double penalty = grade == Grade::Hard ? W(15) : grade == Grade::Easy ? W(16) : 1;
-    const double increase = std::exp(W(8)) * (11 - memory.difficulty) * std::pow(memory.stability, -W(9)) *
-                            (std::exp((1 - recallChance) * W(10)) - 1) * penalty;
-    return ClampStability(memory.stability * (1 + increase));
-}
+// The stability after an answer of each grade. The grades share most of the
+// work, done once.
+class NextStability {
+public:
+    NextStability(const MemoryState& memory, int elapsedDays)
+        : memory_(memory), elapsedDays_(elapsedDays), recall_(RecallChance(memory, elapsedDays))
+    {
+        if (elapsedDays_ == 0) {
+            ownFactor_ = std::pow(memory.stability, -W(19));
+        } else {
+            // e^w8·(11 - D)·S^(-w9)·(e^(w10·(1 - R)) - 1)
+            increase_ = std::exp(W(8)) * (11 - memory.difficulty) * std::pow(memory.stability, -W(9)) *
+                        (std::exp((1 - recall_) * W(10)) - 1);
+        }
+    }
 
-// After a lapse: S' = w11·D^(-w12)·((S + 1)^w13 - 1)·e^(w14·(1 - R)), and no
-// more than S/e^(w17·w18), what the same-day rule would leave.
-double ForgetStability(const MemoryState& memory, double recallChance)
-{
-    const double forgotten = ClampStability(W(11) * std::pow(memory.difficulty, -W(12)) *
-                                            (std::pow(memory.stability + 1, W(13)) - 1) *
-                                            std::exp((1 - recallChance) * W(14)));
-    const double ceiling = std::max(memory.stability / std::exp(W(17) * W(18)), fsrs::kLeastStability);
-    return std::min(ceiling, forgotten);
-}
+    double After(Grade grade) const
+    {
+        if (elapsedDays_ == 0)
+            return SameDay(grade);
+        if (grade == Grade::Again)
+            return Forgotten();
+        return Recalled(grade);
+    }
 
-double StabilityAfter(const MemoryState& memory, int elapsedDays, double recallChance, Grade grade)
-{
-    if (elapsedDays == 0)
-        return SameDayStability(memory, grade);
-    if (grade == Grade::Again)
-        return ForgetStability(memory, recallChance);
-    return RecallStability(memory, recallChance, grade);
-}
+private:
+    // A second answer on the same day: S' = S·e^(w17·(G - 3 + w18))·S^(-w19),
+    // which never lowers the stability of a proverb that was recalled.
+    double SameDay(Grade grade) const
+    {
+        double factor = kSameDayFactors[static_cast<std::size_t>(G(grade) - 1)] * ownFactor_;
+        if (grade != Grade::Again)
+            factor = std::max(factor, 1.0);
+        return ClampStability(memory_.stability * factor);
+    }
+
+    // After a recall: S' = S·(1 + e^w8·(11 - D)·S^(-w9)·(e^(w10·(1 - R)) - 1)
+    // ·w15 (Hard)·w16 (Easy)).
+    double Recalled(Grade grade) const
+    {
+        const double bonus = grade == Grade::Hard ? W(15) : grade == Grade::Easy ? W(16) : 1;
+        return ClampStability(memory_.stability * (1 + increase_ * bonus));
+    }
+
+    // After a lapse: S' = w11·D^(-w12)·((S + 1)^w13 - 1)·e^(w14·(1 - R)), and
+    // no more than S/e^(w17·w18), what the same-day rule would leave.
+    double Forgotten() const
+    {
+        const double forgotten = ClampStability(W(11) * std::pow(memory_.difficulty, -W(12)) *
+                                                (std::pow(memory_.stability + 1, W(13)) - 1) *
+                                                std::exp((1 - recall_) * W(14)));
+        const double ceiling = std::max(memory_.stability / std::exp(W(17) * W(18)), fsrs::kLeastStability);
+        return std::min(ceiling, forgotten);
+    }
+
+    MemoryState memory_;
+    int elapsedDays_;
+    double recall_;
+    double ownFactor_ = 0;  // S^(-w19), on the same day
+    double increase_ = 0;   // of a recall, before the grade's bonus
+};
 
 }  // namespace
 
@@ -101,16 +130,14 @@ ScheduledReview ScheduleFirstAnswer(Grade grade)
 
 ScheduledReview ScheduleAnswer(const MemoryState& memory, int elapsedDays, Grade grade)
 {
-    elapsedDays = std::max(elapsedDays, 0);
-    const double recall = RecallChance(memory, elapsedDays);
-    const MemoryState next{StabilityAfter(memory, elapsedDays, recall, grade), NextDifficulty(memory.difficulty, grade)};
+    const NextStability stability(memory, std::max(elapsedDays, 0));
+    const MemoryState next{stability.After(grade), NextDifficulty(memory.difficulty, grade)};
     if (grade == Grade::Again)
         return {next, IntervalFor(next.stability)};
     // The recalled grades keep their order, a day apart at least: Hard no
     // later than Good, Good after Hard, Easy after Good.
     const auto interval = [&](Grade other) {
-        return other == grade ? IntervalFor(next.stability)
-                              : IntervalFor(StabilityAfter(memory, elapsedDays, recall, other));
+        return IntervalFor(other == grade ? next.stability : stability.After(other));
     };
     const int good = interval(Grade::Good);
     const int hard = std::min(interval(Grade::Hard), good);

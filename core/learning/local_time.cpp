@@ -89,17 +89,27 @@ LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int 
     return {DayNumber(year, month, day), hour * 3600 + minute * 60 + second};
 }
 
+std::optional<int> ParseTimeOfDay(std::string_view text)
+{
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':')
+        return std::nullopt;
+    const int hour = Digits(text, 2);
+    const int minute = Digits(text.substr(3), 2);
+    const int second = Digits(text.substr(6), 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    return hour * 3600 + minute * 60 + second;
+}
+
 std::optional<LocalTime> ParseLocalTime(std::string_view text)
 {
-    if (text.size() != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+    if (text.size() != 19 || text[10] != ' ')
         return std::nullopt;
     const std::optional<int> day = ParseDay(text.substr(0, 10));
-    const int hour = Digits(text.substr(11), 2);
-    const int minute = Digits(text.substr(14), 2);
-    const int second = Digits(text.substr(17), 2);
-    if (!day || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    const std::optional<int> second = ParseTimeOfDay(text.substr(11));
+    if (!day || !second)
         return std::nullopt;
-    return LocalTime{*day, hour * 3600 + minute * 60 + second};
+    return LocalTime{*day, *second};
 }
 
 std::string LocalTimeText(LocalTime time)

@@ -31,6 +31,9 @@ struct LocalTime {
 // The moment of a real date and a time of day (hours 0 to 23).
 LocalTime MakeLocalTime(int year, int month, int day, int hour, int minute, int second);
 
+// A time of day written "HH:MM:SS" as the second of the day; nullopt for
+// anything else.
+std::optional<int> ParseTimeOfDay(std::string_view text);
 // A moment written "YYYY-MM-DD HH:MM:SS"; nullopt for anything else.
 std::optional<LocalTime> ParseLocalTime(std::string_view text);
 // The moment written "YYYY-MM-DD HH:MM:SS".

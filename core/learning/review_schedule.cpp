@@ -6,16 +6,15 @@
 namespace kotoba {
 namespace {
 
-// Counts `answer` into `review`, which is new when it has no answers yet.
-void CountInto(ProverbReview& review, const AnsweredQuestion& answer)
+// Counts an answer into `review`, which is new when it has no answers yet.
+void CountInto(ProverbReview& review, int answerDay, Grade grade)
 {
-    const Grade grade = GradeAnswer(answer.right, answer.pointsLeft, answer.pointsAtStart);
     ScheduledReview next;
     if (review.answers == 0) {
         next = ScheduleFirstAnswer(grade);
-        review.lastDay = answer.time.day;
+        review.lastDay = answerDay;
     } else {
-        const int day = std::max(answer.time.day, review.lastDay);
+        const int day = std::max(answerDay, review.lastDay);
         next = ScheduleAnswer(review.memory, day - review.lastDay, grade);
         review.lastDay = day;
         if (grade == Grade::Again)
@@ -43,11 +42,18 @@ bool IsKnown(const ProverbReview& review, int day)
     return day >= review.lastDay && day - review.lastDay <= review.memory.stability;
 }
 
-ReviewSchedule ReviewSchedule::Replay(const std::vector<AnsweredQuestion>& questions)
+ReviewSchedule ReviewSchedule::Replay(const AnswerLog& log)
 {
     ReviewSchedule schedule;
-    for (const AnsweredQuestion& answer : questions)
-        schedule.Count(answer);
+    schedule.proverbs_.reserve(log.Readings().size());
+    for (const std::string& reading : log.Readings()) {
+        schedule.index_.emplace(reading, schedule.proverbs_.size());
+        schedule.proverbs_.push_back({reading, {}});
+    }
+    for (const LoggedAnswer& answer : log.Answers()) {
+        CountInto(schedule.proverbs_[static_cast<std::size_t>(answer.proverb)].review, answer.time.day,
+                  GradeAnswer(answer.right, answer.pointsLeft, answer.pointsAtStart));
+    }
     return schedule;
 }
 
@@ -55,23 +61,26 @@ bool ReviewSchedule::Count(const AnsweredQuestion& answer)
 {
     if (!CanBeLogged(answer))
         return false;
-    auto found = proverbs_.find(std::string_view(answer.reading));
-    if (found == proverbs_.end())
-        found = proverbs_.emplace(answer.reading, ProverbReview{}).first;
-    CountInto(found->second, answer);
+    auto found = index_.find(std::string_view(answer.reading));
+    if (found == index_.end()) {
+        found = index_.emplace(answer.reading, proverbs_.size()).first;
+        proverbs_.push_back({answer.reading, {}});
+    }
+    CountInto(proverbs_[found->second].review, answer.time.day,
+              GradeAnswer(answer.right, answer.pointsLeft, answer.pointsAtStart));
     return true;
 }
 
 const ProverbReview* ReviewSchedule::Find(std::string_view reading) const
 {
-    const auto found = proverbs_.find(reading);
-    return found == proverbs_.end() ? nullptr : &found->second;
+    const auto found = index_.find(reading);
+    return found == index_.end() ? nullptr : &proverbs_[found->second].review;
 }
 
 int ReviewSchedule::DueCount(int today) const
 {
     return static_cast<int>(std::count_if(proverbs_.begin(), proverbs_.end(),
-                                          [today](const auto& proverb) { return IsDue(proverb.second, today); }));
+                                          [today](const ScheduledProverb& p) { return IsDue(p.review, today); }));
 }
 
 std::vector<std::size_t> DueFirstOrder(const ReviewSchedule& schedule, std::span<const std::string_view> readings,
@@ -95,7 +104,7 @@ std::vector<std::size_t> DueFirstOrder(const ReviewSchedule& schedule, std::span
     return order;
 }
 
-std::vector<int> KnownProverbsPerDay(const std::vector<AnsweredQuestion>& questions, int firstDay, int lastDay)
+std::vector<int> KnownProverbsPerDay(const AnswerLog& log, int firstDay, int lastDay)
 {
     if (lastDay < firstDay)
         return {};
@@ -114,19 +123,18 @@ std::vector<int> KnownProverbsPerDay(const std::vector<AnsweredQuestion>& questi
         ++change[static_cast<std::size_t>(from - firstDay)];
         --change[static_cast<std::size_t>(to - firstDay) + 1];
     };
-    ReviewSchedule schedule;
-    for (const AnsweredQuestion& answer : questions) {
-        const ProverbReview* before = schedule.Find(answer.reading);
-        if (before) {
-            const ProverbReview previous = *before;
-            if (schedule.Count(answer))
-                addRun(previous, schedule.Find(answer.reading)->lastDay);
-        } else {
-            schedule.Count(answer);
-        }
+    std::vector<ProverbReview> reviews(log.Readings().size());
+    for (const LoggedAnswer& answer : log.Answers()) {
+        ProverbReview& review = reviews[static_cast<std::size_t>(answer.proverb)];
+        const ProverbReview before = review;
+        CountInto(review, answer.time.day, GradeAnswer(answer.right, answer.pointsLeft, answer.pointsAtStart));
+        if (before.answers > 0)
+            addRun(before, review.lastDay);
     }
-    for (const auto& proverb : schedule.Proverbs())
-        addRun(proverb.second, lastDay + 1);
+    for (const ProverbReview& review : reviews) {
+        if (review.answers > 0)
+            addRun(review, lastDay + 1);
+    }
     std::vector<int> known(days);
     int running = 0;
     for (std::size_t i = 0; i < days; ++i) {

@@ -41,30 +41,37 @@ double RecallChance(const ProverbReview& review, int day);
 // the last answer.
 bool IsKnown(const ProverbReview& review, int day);
 
+// A proverb answered, with what its answers say.
+struct ScheduledProverb {
+    std::string reading;
+    ProverbReview review;
+};
+
 class ReviewSchedule {
 public:
     // The schedule the log's answers give, in the order of its lines.
-    static ReviewSchedule Replay(const std::vector<AnsweredQuestion>& questions);
+    static ReviewSchedule Replay(const AnswerLog& log);
 
     // One more answer, after every one counted so far: what the game calls
     // as a question ends. False (and nothing changes) for an answer the log
-    // could not hold (see AnswerLogLine).
+    // could not hold (see CanBeLogged).
     bool Count(const AnsweredQuestion& answer);
 
     // Null for a proverb never answered (since the log began): it is new.
     const ProverbReview* Find(std::string_view reading) const;
-    // Every proverb answered, by reading.
-    const auto& Proverbs() const { return proverbs_; }
+    // Every proverb answered, in the order first answered.
+    const std::vector<ScheduledProverb>& Proverbs() const { return proverbs_; }
     // How many proverbs are due on `today` or overdue.
     int DueCount(int today) const;
 
 private:
-    // Readings are looked up by view, without making a string.
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    std::unordered_map<std::string, ProverbReview, Hash, std::equal_to<>> proverbs_;
+
+    std::vector<ScheduledProverb> proverbs_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;  // into proverbs_
 };
 
 // The due-first draw: of `readings` (the questions that may be drawn), the
@@ -75,6 +82,6 @@ std::vector<std::size_t> DueFirstOrder(const ReviewSchedule& schedule, std::span
 
 // For the progress chart: how many proverbs were known (IsKnown) on each day
 // from `firstDay` to `lastDay`, as the answers logged up to that day said.
-std::vector<int> KnownProverbsPerDay(const std::vector<AnsweredQuestion>& questions, int firstDay, int lastDay);
+std::vector<int> KnownProverbsPerDay(const AnswerLog& log, int firstDay, int lastDay);
 
 }  // namespace kotoba
