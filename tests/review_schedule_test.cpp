@@ -152,6 +152,12 @@ TEST(Schedule, MatchesTheReferenceImplementation)
           {147, Grade::Again, 1, 1.334, 9.936},
           {150, Grade::Good, 3, 2.564, 9.921},
           {153, Grade::Easy, 5, 5.228, 9.880}}},
+        // The lapse's stability is held below what a same-day timeout would
+        // leave (w17, w18).
+        {"A timeout years after a timeout",
+         {{0, Grade::Again, 1, 0.212, 6.413},
+          {1001, Grade::Again, 1, 0.202, 8.806},
+          {1002, Grade::Good, 2, 0.988, 8.793}}},
         {"Easy on every due day, up to the maximum",
          {{0, Grade::Easy, 8, 8.296, 1.000},
           {8, Grade::Easy, 66, 65.624, 1.000},
