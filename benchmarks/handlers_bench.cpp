@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "core/file_io.h"
+#include "core/learning/answer_log.h"
+#include "core/learning/review_schedule.h"
 #include "core/own_questions.h"
 #include "core/proverb_meanings.h"
 #include "core/proverb_notebook.h"
@@ -391,6 +393,49 @@ void SyncedRecordWrite(benchmark::State& state)
         kotoba::ReplaceFileBytes(path, bytes);
 }
 BENCHMARK(SyncedRecordWrite)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The answer log of a long-time player: `answers` answers over 5,000
+// proverbs (the built-in ones and the player's own), a few hundred a day
+// for two years, with a finished game every fifty answers.
+std::filesystem::path AnswerLogOf(long answers)
+{
+    const auto path = Folder() / ("kaitou-" + std::to_string(answers) + ".txt");
+    if (std::filesystem::exists(path))
+        return path;
+    constexpr long kProverbs = 5000;
+    std::vector<std::string> readings;
+    for (std::u16string_view proverb : kotoba::BuiltInProverbs())
+        readings.push_back(kotoba::EncodeUtf8(proverb));
+    for (long i = static_cast<long>(readings.size()); i < kProverbs; ++i)
+        readings.push_back("じさくのことわざ" + std::to_string(i));
+    std::string bytes(kotoba::AnswerLogHeader());
+    const int firstDay = kotoba::DayNumber(2025, 1, 1);
+    for (long i = 0; i < answers; ++i) {
+        const int left = static_cast<int>(i * 7 % 11) * 10;
+        const kotoba::LocalTime time{firstDay + static_cast<int>(i * 730 / answers), static_cast<int>(i % 86400)};
+        bytes += *kotoba::AnswerLogLine(kotoba::AnsweredQuestion{
+            time, readings[static_cast<std::size_t>(i * 7919 % kProverbs)], left > 0, left, 100});
+        if (i % 50 == 49)
+            bytes += *kotoba::AnswerLogLine(kotoba::FinishedGame{time, 0, static_cast<int>(i % 5000), 5, kotoba::GameEnd::Clear});
+    }
+    kotoba::ReplaceFileBytes(path.string(), bytes);
+    return path;
+}
+
+// What the game does when it first needs the schedule: the log read from
+// the disk (from the page cache, as after a first start) and replayed.
+void ReplayAnswerLog(benchmark::State& state)
+{
+    const std::string path = AnswerLogOf(state.range(0)).string();
+    for (auto _ : state) {
+        const kotoba::AnswerLog log = kotoba::ReadAnswerLog(path);
+        const kotoba::ReviewSchedule schedule = kotoba::ReviewSchedule::Replay(log);
+        if (schedule.Proverbs().size() != 5000 || log.SkippedLines() != 0)
+            state.SkipWithError("the log was not read whole");
+        benchmark::DoNotOptimize(schedule.DueCount(kotoba::DayNumber(2027, 1, 1)));
+    }
+}
+BENCHMARK(ReplayAnswerLog)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -16,7 +17,11 @@ namespace kotoba {
 // done in the order they were handed in, one at a time; a write still waiting
 // when a newer one for the same file comes is replaced by it, in its place, so
 // a later save is never overtaken by an earlier one and no stale bytes are
-// written after fresh ones.
+// written after fresh ones. Lines appended to a file (a log) are never
+// replaced: those still waiting go out together in one write, and lines whose
+// append failed go first with the next lines for that file, so a disk that
+// was full for a while loses nothing once it has room again. A file is either
+// replaced or appended to, never both.
 class BackgroundFileWriter {
 public:
     // How a write went: `failure` is null when it succeeded, else what the
@@ -27,7 +32,12 @@ public:
     // replaced (tests slow it down or make it fail).
     using WriteFile = std::function<void(const std::string& path, std::string_view bytes)>;
 
-    explicit BackgroundFileWriter(Outcome outcome, WriteFile write = {});
+    // Appends lines as AppendLines does, throwing on failure; AppendLines
+    // unless replaced.
+    using AppendFile = std::function<void(const std::string& path, std::string_view lines, std::string_view header,
+                                          std::string_view tornLineEnd)>;
+
+    explicit BackgroundFileWriter(Outcome outcome, WriteFile write = {}, AppendFile append = {});
     // Writes what is waiting, then ends the thread.
     ~BackgroundFileWriter();
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
@@ -36,6 +46,9 @@ public:
     // Hands the bytes over and returns at once. The thread starts with the
     // first write.
     void Write(std::string path, std::string bytes);
+    // Hands over whole lines to add at the end of `path` (see AppendLines
+    // for `header` and `tornLineEnd`) and returns at once.
+    void Append(std::string path, std::string lines, std::string header, std::string tornLineEnd);
     // Returns when everything handed over has been written (or has failed).
     void WaitUntilWritten();
 
@@ -43,14 +56,20 @@ private:
     struct Job {
         std::string path;
         std::string bytes;
+        bool append = false;
+        std::string header;       // of an append
+        std::string tornLineEnd;  // of an append
     };
     void Run();
+    void Hand(Job job);
 
     Outcome outcome_;
     WriteFile write_;
+    AppendFile append_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> waiting_;
+    std::map<std::string, std::string> unappended_;  // by file: lines whose append failed
     bool writing_ = false;
     bool stopping_ = false;
     std::thread thread_;

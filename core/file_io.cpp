@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "core/errors.h"
 
@@ -201,11 +203,19 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         Fail(kCannotOpen, path, errno);
+    // Read straight into the string, sized for a regular file's whole length
+    // (and a byte more, to see its end), so that a long file is not copied
+    // as it grows.
+    struct stat info {};
+    std::size_t expected = 65536;
+    if (::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode))
+        expected = std::max<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 4096);
     std::string bytes;
-    char buffer[65536];
-    while (bytes.size() < limit) {
-        const std::size_t wanted = std::min(sizeof buffer, limit - bytes.size());
-        const ssize_t got = ::read(file.get(), buffer, wanted);
+    std::size_t size = 0;
+    while (size < limit) {
+        if (bytes.size() == size)
+            bytes.resize(std::min(limit, std::max(expected, size * 2)));
+        const ssize_t got = ::read(file.get(), bytes.data() + size, bytes.size() - size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -213,9 +223,30 @@ std::string ReadFileBytes(const std::string& path, std::size_t limit)
         }
         if (got == 0)
             break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        size += static_cast<std::size_t>(got);
     }
+    bytes.resize(size);
     return bytes;
+}
+
+void ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& take)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        Fail(kCannotOpen, path, errno);
+    // Small enough to stay in the processor's cache while it is read.
+    std::vector<char> piece(256 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece.data(), piece.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(kCannotRead, path, errno);
+        }
+        if (got == 0)
+            return;
+        take(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+    }
 }
 
 void ReplaceFileBytes(const std::string& path, std::string_view bytes)
@@ -302,6 +333,77 @@ void ReplaceFileBytes(const std::string& path, std::string_view bytes)
         ::unlink(temporary.c_str());
         Fail(kCannotCreate, path, error);
     }
+}
+
+void AppendLines(const std::string& path, std::string_view lines, std::string_view header,
+                 std::string_view tornLineEnd)
+{
+    // O_NONBLOCK: a pipe that nobody reads fails at once (ENXIO) instead of
+    // holding the writer forever; writes block again below.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.c_str(), kFlags);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.c_str(), kFlags | O_CREAT, 0666);
+        if (fd < 0)
+            Fail(kCannotCreate, path, errno);
+    }
+    if (fd < 0)
+        Fail(kCannotWrite, path, errno);
+    FileDescriptor file(fd);
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    struct stat info {};
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0 || ::fstat(file.get(), &info) != 0)
+        Fail(kCannotWrite, path, errno);
+    const bool regular = S_ISREG(info.st_mode);
+
+    std::string bytes;
+    if (regular && info.st_size == 0) {
+        bytes = header;
+    } else if (regular) {
+        // The last byte tells whether the last line was ended. A log the
+        // player may write but not read is appended to as it is.
+        FileDescriptor reader(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        char last = '\n';
+        if (reader.get() >= 0 && ::pread(reader.get(), &last, 1, info.st_size - 1) == 1 && last != '\n')
+            bytes = tornLineEnd;
+    }
+    bytes += lines;
+    if (bytes.empty())
+        return;
+
+    if (regular) {
+        // Reserved past the end without growing the file: a reader sees no
+        // hole, and a full disk fails here, before any byte is added. A file
+        // system that cannot reserve room is written all the same.
+        if (::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, info.st_size, static_cast<off_t>(bytes.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL)
+            Fail(kCannotWrite, path, errno);
+    }
+    // One write, so that lines appended by another copy of the game at the
+    // same moment never run into these.
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(file.get(), bytes.data() + written, bytes.size() - written);
+        if (put >= 0) {
+            written += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        const int error = errno;
+        // What part of the lines went in is taken back, unless something
+        // was appended after it meanwhile: the file ends as it did.
+        const off_t end = ::lseek(file.get(), 0, SEEK_CUR);
+        struct stat now {};
+        if (regular && written > 0 && end >= 0 && ::fstat(file.get(), &now) == 0 && now.st_size == end)
+            static_cast<void>(::ftruncate(file.get(), end - static_cast<off_t>(written)));
+        Fail(kCannotWrite, path, error);
+    }
+    // Devices and pipes have nothing to flush to disk.
+    if (regular && ::fsync(file.get()) != 0)
+        Fail(kCannotWrite, path, errno);
+    if (::close(file.release()) != 0)
+        Fail(kCannotWrite, path, errno);
 }
 
 void CreateFileIfMissing(const std::string& path)

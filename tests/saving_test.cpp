@@ -1,7 +1,7 @@
 // Saving record.dat, data/record.txt, the notebook's kotowaza.txt and the
 // choices' settei.txt with the player's own permissions: what the player has
 // locked stays locked, modes and owners stay, links stay links, and a full
-// disk loses nothing.
+// disk loses nothing. Appending to the answer log likewise.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -21,6 +21,7 @@
 #include "as_player.h"
 #include "core/background_file_writer.h"
 #include "core/errors.h"
+#include "core/file_io.h"
 #include "core/player_choices.h"
 #include "core/proverb_notebook.h"
 #include "core/saved_game.h"
@@ -512,6 +513,138 @@ TEST(SavingAsThePlayer, AFullDiskLosesNothing)
             after.insert(entry.path().string());
         EXPECT_EQ(after, before);
     }
+}
+
+const std::string kLogHeader = "# the log's fields\n";
+const std::string kLogLine = "2026-12-15 21:07:09\tquestion\tたまにきず\tmissed\t0\t100\n";
+
+void AppendLogLine(const std::string& path)
+{
+    AppendLines(path, kLogLine, kLogHeader, "\t(cut short)\n");
+}
+
+TEST(AppendingAsThePlayer, FollowsTheFilesPermissions)
+{
+    const std::string oldLines = "2026-12-14 08:00:00\tquestion\tいしのうえにもさんねん\tright\t50\t100\n";
+    struct Case {
+        const char* what;
+        mode_t fileMode;    // 0: no file before
+        mode_t folderMode;
+        mode_t umask;
+        bool appends;
+        mode_t modeAfter;
+    };
+    const Case cases[] = {
+        {"a read-only file in a writable folder", 0444, 0755, 022, false, 0444},
+        {"a writable file in a read-only folder", 0644, 0555, 022, true, 0644},
+        {"a file the player may write but not read", 0200, 0755, 022, true, 0200},
+        {"a new file under umask 022", 0, 0755, 022, true, 0644},
+        {"a new file under umask 027", 0, 0755, 027, true, 0640},
+        {"a new file in a read-only folder", 0, 0555, 022, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFolder game;
+        const std::string path = game.dir.file("kaitou.txt");
+        if (c.fileMode != 0) {
+            game.dir.write("kaitou.txt", oldLines);
+            GiveToPlayer(path);
+            ::chmod(path.c_str(), c.fileMode);
+        }
+        ::chmod(game.dir.dir().c_str(), c.folderMode);
+        const auto before = game.Listing();
+
+        const PlayerOutcome outcome = RunAsPlayer(c.umask, [&] { AppendLogLine(path); });
+        ::chmod(game.dir.dir().c_str(), 0755);
+        EXPECT_EQ(ModeOf(path), c.modeAfter != 0 ? Octal(c.modeAfter) : "no file");
+        ::chmod(path.c_str(), 0644);  // readable by the test, run by an ordinary user too
+
+        ASSERT_EQ(outcome.problem, "");
+        EXPECT_EQ(outcome.done, c.appends) << outcome.error;
+        auto expectedListing = before;
+        if (c.appends) {
+            EXPECT_EQ(game.dir.read("kaitou.txt"), (c.fileMode != 0 ? oldLines : kLogHeader) + kLogLine);
+            expectedListing.insert("kaitou.txt");
+        } else {
+            EXPECT_NE(outcome.error.find("\"" + path + "\""), std::string::npos) << outcome.error;
+        }
+        if (c.fileMode != 0 && !c.appends) {
+            EXPECT_EQ(game.dir.read("kaitou.txt"), oldLines);
+        }
+        EXPECT_EQ(game.Listing(), expectedListing);
+    }
+}
+
+TEST(AppendingAsThePlayer, WritesThroughALinkAndKeepsIt)
+{
+    GameFolder game;
+    game.PlantFolder("saves");
+    game.PlantFile("saves/real", 0640);
+    game.Link("kaitou.txt", "saves/real");
+    const PlayerOutcome outcome = RunAsPlayer(022, [&] { AppendLogLine(game.dir.file("kaitou.txt")); });
+    ASSERT_EQ(outcome.problem, "");
+    EXPECT_TRUE(outcome.done) << outcome.error;
+    // The old bytes had no line end: they are closed as a line cut short.
+    EXPECT_EQ(game.dir.read("saves/real"), kOldBytes + "\t(cut short)\n" + kLogLine);
+    EXPECT_EQ(fs::read_symlink(game.dir.file("kaitou.txt")).string(), "saves/real");
+    EXPECT_EQ(ModeOf(game.dir.file("saves/real")), "0640");
+}
+
+TEST(AppendingAsThePlayer, ALineThatDoesNotFitIsTakenBackWhole)
+{
+    // A limit on the size of the player's files stands in for a full disk:
+    // part of the line fits, then the write fails.
+    const std::string oldLines = "2026-12-14 08:00:00\tquestion\tあ\tright\t50\t100\n";
+    const rlim_t room = oldLines.size() + kLogLine.size() / 2;
+    GameFolder game;
+    const std::string path = game.dir.file("kaitou.txt");
+    game.dir.write("kaitou.txt", oldLines);
+    GiveToPlayer(path);
+    const PlayerOutcome outcome = RunAsPlayer(022, [&] {
+        ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        const rlimit limit{room, room};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            throw std::runtime_error("no file size limit");
+        AppendLogLine(path);
+    });
+    ASSERT_EQ(outcome.problem, "");
+    EXPECT_FALSE(outcome.done);
+    EXPECT_NE(outcome.error.find("\"" + path + "\""), std::string::npos) << outcome.error;
+    EXPECT_EQ(game.dir.read("kaitou.txt"), oldLines);
+}
+
+TEST(AppendingAsThePlayer, AFullDiskAddsNothing)
+{
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root can mount the small file system that fills up";
+    TestDir dir;
+    if (::mount("tmpfs", dir.dir().c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { ::umount(at.c_str()); }
+    } unmount{dir.dir()};
+    const std::string path = dir.file("kaitou.txt");
+    // The last page of the file is nearly full: the line needs a new one.
+    std::string oldLines = "2026-12-14 08:00:00\tquestion\tあ\tright\t50\t100\n# ";
+    oldLines += std::string(4096 - 10 - oldLines.size(), 'x') + "\n";
+    dir.write("kaitou.txt", oldLines);
+    const int filler = ::open(dir.file("filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    while (::write(filler, "x", 1) > 0) {
+    }
+    ::close(filler);
+    try {
+        AppendLogLine(path);
+        ADD_FAILURE() << "the append did not fail";
+    } catch (const GameError& error) {
+        EXPECT_NE(std::string(error.what()).find("\"" + path + "\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("ディスクに空きがありません。"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(dir.read("kaitou.txt"), oldLines);
 }
 
 }  // namespace
