@@ -218,10 +218,13 @@ private:
             Expect(ruled, "the score grows only by a value of the points rule");
             lastScore_ = s.Score;
         }
-        int used = 0;
-        for (std::size_t i = 1; i < s.UsedFlags.size(); ++i)
-            used += s.UsedFlags[i];
-        Expect(used == questionsThisGame_, "every question of a game is a new one");
+        // mondai.txt may hold a line twice: its second index is used up
+        // unasked once the text has come.
+        bool usedAreAsked = true;
+        for (std::size_t i = 1; i < s.UsedFlags.size() && i < s.Bank.size(); ++i)
+            usedAreAsked = usedAreAsked && (!s.UsedFlags[i] || s.AskedTexts.count(s.Bank[i]) == 1);
+        Expect(static_cast<int>(s.AskedTexts.size()) == questionsThisGame_, "every question of a game is a new text");
+        Expect(usedAreAsked, "a question is used only once its text has been asked");
         Expect(s.UsedFlags.size() == static_cast<std::size_t>(s.TotalCount) + 1, "the used flags match the bank");
         Expect(s.QuestionNo == resumedAt_ + questionsThisGame_, "QuestionNo counts the questions asked");
         // A question ends with points scored or with none left.

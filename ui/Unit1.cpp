@@ -43,9 +43,9 @@
 #include "ui/menu_item.h"
 #include "ui/notebook_keeper.h"
 #include "ui/notebook_window.h"
-#include "ui/player_choices_keeper.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
+#include "ui/player_choices_keeper.h"
 #include "ui/romaji_line_edit.h"
 
 using kotoba::GameState;
