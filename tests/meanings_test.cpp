@@ -210,10 +210,10 @@ TEST(FormAgreement, KanaInOrderAndKanjiAsTheDictionaryReadsThem)
 const char kFixture[] =
     "　？？？ /a head line in the layout of an entry/Copyright/\n"
     // Only the tagged entry is a proverb; the other is a word that sounds
-    // the same, and even marked common it is not chosen.
+    // the same, and even marked common and first it is not chosen.
+    "済めば都 [すめばみやこ] /(n) a town one is done with/(P)/\n"
     "住めば都 [すめばみやこ] /(exp) (proverb) any place grows on you/a new town becomes home in time/the longer you "
     "stay, the dearer it gets/the place you live is the best place/\n"
-    "済めば都 [すめばみやこ] /(n) a town one is done with/(P)/\n"
     // (P) on the whole entry picks that line among equals.
     "玉に疵 [たまにきず] /(exp,n) (id) one small blemish/a single flaw in fine work/\n"
     "玉に瑕 [たまにきず] /(exp,n) (id) one small blemish/a single flaw in fine work/(P)/\n"
@@ -236,6 +236,7 @@ const char kFixture[] =
     // The first form, marked common, lacks the は of the reading's には: the
     // one that has it is chosen. 茄子 reads なす or なすび.
     "茄子 [なす;なすび] /(n) a purple vegetable/\n"
+    "南瓜 [かぼちゃ] /(n) an orange gourd/\n"
     "瓜の蔓に茄子はならぬ [うりのつるにはなすびはならぬ] /(exp) (proverb) a vine bears only its own fruit/(P)/\n"
     "瓜の蔓には茄子はならぬ [うりのつるにはなすびはならぬ] /(exp) (proverb) a vine bears only its own fruit/\n"
     // No form of the dictionary agrees with this reading.
@@ -256,6 +257,16 @@ FixtureBuild BuildFromFixture(const std::vector<std::string>& readings, const st
     FixtureBuild result{BuildMeanings(readings, dictionary, own, preferred), {}};
     result.meanings = ParseProverbMeanings(result.build.text);
     return result;
+}
+
+// The credit the dictionary's licence asks of an adaptation: its authors,
+// where the dictionary is, and the licence the file is under.
+void ExpectCredit(const std::string& text)
+{
+    for (const char* part : {"James William Breen", "Electronic Dictionary Research and Development Group",
+                             "https://www.edrdg.org/", "Creative Commons", "Attribution-ShareAlike",
+                             "https://creativecommons.org/licenses/by-sa/3.0/", "Source own:"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 TEST(MeaningsTool, ChoosesTheEntryAPersonWould)
@@ -309,23 +320,33 @@ TEST(MeaningsTool, ChoosesTheEntryAPersonWould)
     }
     // One line a proverb, in the order given, behind the credit.
     EXPECT_EQ(fixture.meanings.size(), std::size(cases));
-    EXPECT_NE(fixture.build.text.find("Electronic Dictionary Research and Development Group"), std::string::npos);
-    EXPECT_NE(fixture.build.text.find("Attribution-ShareAlike"), std::string::npos);
     EXPECT_LT(fixture.build.text.find("すめばみやこ"), fixture.build.text.find("たまにきず"));
+    ExpectCredit(fixture.build.text);
     EXPECT_LT(fixture.build.text.find("Development Group"), fixture.build.text.find("すめばみやこ"));
 }
 
 TEST(MeaningsTool, NamesWhatItCannotFind)
 {
     const FixtureBuild fixture = BuildFromFixture(
-        {"すめばみやこ", "どこにもないことわざ", "たなからぼたもち", "はなすびのはな", "なすびのはな"},
-        // Our own form is held to the reading as well.
-        "なすびのはな\t茄子には花\ta flower of our own\n", "たなからぼたもち\t棚から餅\n");
+        {"すめばみやこ", "どこにもないことわざ", "たなからぼたもち", "はなすびのはな", "うりのつるにはかぼちゃはならぬ"},
+        // Our own form is held to the reading as well: 南瓜 would stand for はかぼちゃ.
+        "うりのつるにはかぼちゃはならぬ\t瓜の蔓に南瓜はならぬ\ta saying of our own\n", "たなからぼたもち\t棚から餅\n");
     EXPECT_EQ(fixture.build.missing, std::vector<std::string>{"どこにもないことわざ"});
     // A preferred form the dictionary does not have leaves its own choice.
     EXPECT_EQ(fixture.build.preferredNotFound, std::vector<std::string>{"たなからぼたもち"});
     EXPECT_EQ(fixture.meanings.at("たなからぼたもち").form, "棚から牡丹餅");
-    EXPECT_EQ(fixture.build.disagreeing, (std::vector<std::string>{"はなすびのはな", "なすびのはな"}));
+    EXPECT_EQ(fixture.build.disagreeing, (std::vector<std::string>{"はなすびのはな", "うりのつるにはかぼちゃはならぬ"}));
+}
+
+TEST(MeaningsTool, AReadingOfOneFormOnlyGoesWithThatForm)
+{
+    const std::vector<EdictEntry> entries = {
+        ParseEdictLine("一攫千金;一獲千金 [いっかくせんきん;いちかくせんきん(一獲千金)] /(n) (yoji) sudden riches/").value()};
+    // Nothing known of how the kanji read: the reading's own mark decides.
+    const KanjiRunReadings nothingKnown;
+    EXPECT_EQ(ChooseWriting(entries, "いちかくせんきん", nothingKnown).value().form, "一獲千金");
+    EXPECT_EQ(ChooseWriting(entries, "いっかくせんきん", nothingKnown).value().form, "一攫千金");
+    EXPECT_FALSE(ChooseWriting(entries, "いっかく", nothingKnown).has_value());
 }
 
 TEST(MeaningsTool, APreferredFormThatDisagreesIsNotChosen)
@@ -389,7 +410,7 @@ TEST(ShippedMeanings, EveryBuiltInProverbHasItsKanjiAndMeaning)
     EXPECT_EQ(meanings.at("とらぬたぬきのかわざんよう").form, "取らぬ狸の皮算用");
     // The reading's には is in the form.
     EXPECT_EQ(meanings.at("うりのつるにはなすびはならぬ").form, "瓜の蔓には茄子はならぬ");
-    EXPECT_NE(text.find("Creative Commons"), std::string::npos);
+    ExpectCredit(text);
 }
 
 // The style of the meanings the player reads, over what the dictionary gives
