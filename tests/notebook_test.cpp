@@ -9,16 +9,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QThread>
 #include <QtTest>
+#include <sys/fsuid.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 
+#include "core/file_io.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
 #include "ui/notebook_keeper.h"
 #include "ui/notebook_model.h"
 #include "ui/notebook_window.h"
 #include "ui/window_placement.h"
+#include "as_player.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -114,6 +122,64 @@ void ActivateGame(TForm1& form)
     WaitUntilActive(&form);
 }
 
+// From here on, this thread and the threads it starts open files as the
+// player does: root would read a file the player cannot. Only the file
+// system's view of the user changes, and only when the tests run as root.
+class FilesOpenedAsThePlayer {
+public:
+    FilesOpenedAsThePlayer()
+    {
+        if (RunningAsRoot()) {
+            ::setfsgid(kPlayerGid);
+            ::setfsuid(kPlayerUid);
+        }
+    }
+    ~FilesOpenedAsThePlayer()
+    {
+        if (RunningAsRoot()) {
+            ::setfsuid(0);
+            ::setfsgid(0);
+        }
+    }
+    FilesOpenedAsThePlayer(const FilesOpenedAsThePlayer&) = delete;
+    FilesOpenedAsThePlayer& operator=(const FilesOpenedAsThePlayer&) = delete;
+};
+
+// The process's time zone, until the end of the scope.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) : old_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~TimeZone()
+    {
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    QByteArray old_;
+    bool had_;
+};
+
+// The last day of the record's line for `reading`.
+QString LastDayOf(const std::string& record, const std::string& reading)
+{
+    const std::size_t line = record.rfind(reading + '\t');
+    if (line == std::string::npos)
+        return {};
+    const std::size_t end = record.find('\n', line);
+    const std::string text = record.substr(line, end == std::string::npos ? std::string::npos : end - line);
+    return QString::fromStdString(text.substr(text.rfind('\t') + 1));
+}
+
 void Screenshot(QWidget* window, const char* name)
 {
     if (const QByteArray dir = qgetenv("SCREENSHOT_DIR"); !dir.isEmpty()) {
@@ -187,6 +253,65 @@ private slots:
         QCOMPARE(Readings(notebook), (QStringList{"さるもきからおちる", "せいてんのへきれき"}));
         QCOMPARE(Row(notebook, 1)[3], QStringLiteral("4"));
         QCOMPARE(Row(notebook, 1)[4], QStringLiteral("3"));
+    }
+
+    void aRecordThatCannotBeReadIsNeverWrittenOver()
+    {
+        // The player's own record, which the player may write but not read:
+        // counting from nothing and saving would lose every line of it.
+        const std::string record = "# 私のメモ\nせいてんのへきれき\t4\t2\t2026-01-02\r\n";
+        StartedWindow w(WithMeanings);
+        w.dir.write("kotowaza.txt", record);
+        GiveToPlayer(w.dir.dir());
+        GiveToPlayer(w.dir.file("kotowaza.txt"));
+        ::chmod(w.dir.file("kotowaza.txt").c_str(), 0200);
+        TForm1& form = *w.form;
+        {
+            const FilesOpenedAsThePlayer player;
+            Ready(w);
+            Play(form, u"せいてんのへきれき", true);
+            // Told once the question has ended, naming the file.
+            QTRY_COMPARE(w.errors.size(), 1);
+            QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + w.dir.file("kotowaza.txt") + '"')),
+                     qPrintable(w.errors[0]));
+            Play(form, u"さるもきからおちる", false);
+            form.Notebook().WaitUntilSaved();
+            QCoreApplication::processEvents();
+            QCOMPARE(w.errors.size(), 1);
+            // The game plays on, and the notebook shows this run's counts.
+            NotebookWindow* notebook = OpenNotebook(form);
+            QCOMPARE(Readings(notebook), (QStringList{"さるもきからおちる", "せいてんのへきれき"}));
+            QCOMPARE(Row(notebook, 1).mid(3, 2), (QStringList{"1", "0"}));
+            QCOMPARE(w.errors.size(), 1);
+        }
+        ::chmod(w.dir.file("kotowaza.txt").c_str(), 0600);
+        QCOMPARE(w.dir.read("kotowaza.txt"), record);
+    }
+
+    void theDayIsThePlayersOwn()
+    {
+        // A zone where the player's day is not UTC's at this moment: 14 hours
+        // ahead from 11:00 UTC on, 12 hours behind before.
+        const bool lateInUtc = QDateTime::currentDateTimeUtc().time().hour() >= 11;
+        const TimeZone zone(lateInUtc ? "<+14>-14" : "<-12>12");
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);  // the game's own clock
+        QDate utcDay;
+        QDate playersDay;
+        QString written;
+        // Again if a midnight passed in UTC or in the zone meanwhile.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            utcDay = QDateTime::currentDateTimeUtc().date();
+            playersDay = QDate::currentDate();
+            Play(form, u"さるもきからおちる", true);
+            form.Notebook().WaitUntilSaved();
+            written = LastDayOf(w.dir.read("kotowaza.txt"), "さるもきからおちる");
+            if (utcDay == QDateTime::currentDateTimeUtc().date() && playersDay == QDate::currentDate())
+                break;
+        }
+        QVERIFY(playersDay != utcDay);
+        QCOMPARE(written, playersDay.toString(Qt::ISODate));
     }
 
     void nothingIsReadOrWrittenBeforeItIsNeeded()
@@ -467,6 +592,41 @@ private slots:
         notebook->close();
         OpenNotebook(form);
         QCOMPARE(notebook->pos(), put);
+    }
+
+    void theRecordIsWrittenOnAThreadOfItsOwn()
+    {
+        // A slow disk: the write waits until the question's end has returned.
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Ready(w);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool questionEnded = false;
+        int writes = 0;
+        bool onTheWindowsThread = false;
+        bool theWindowWaited = false;
+        QThread* const windowsThread = QThread::currentThread();
+        form.Notebook().SetFileWriter([&](const std::string& path, std::string_view bytes) {
+            std::unique_lock lock(mutex);
+            ++writes;
+            onTheWindowsThread = onTheWindowsThread || QThread::currentThread() == windowsThread;
+            // Only a window that waits for this write keeps it waiting this long.
+            theWindowWaited = !changed.wait_for(lock, std::chrono::seconds(60), [&] { return questionEnded; });
+            kotoba::ReplaceFileBytes(path, bytes);
+        });
+        Play(form, u"さるもきからおちる", true);
+        {
+            std::lock_guard lock(mutex);
+            questionEnded = true;
+        }
+        changed.notify_all();
+        form.Notebook().WaitUntilSaved();
+        std::lock_guard lock(mutex);
+        QCOMPARE(writes, 1);
+        QVERIFY(!onTheWindowsThread);
+        QVERIFY(!theWindowWaited);
+        QCOMPARE(w.dir.read("kotowaza.txt"), std::string("さるもきからおちる\t1\t0\t2026-12-15\n"));
     }
 
     void aFailedSaveIsToldOnceAndNeverDuringAQuestion()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "core/own_questions.h"
@@ -191,6 +192,41 @@ TEST(JapaneseText, TheCharactersJapaneseTextIsWrittenWith)
     EXPECT_TRUE(IsJapaneseText(u"abc あ𠮷 ①"));
     EXPECT_FALSE(IsJapaneseText(u"あ\xD842"));  // a lone surrogate
     EXPECT_FALSE(IsJapaneseText(u"café"));
+}
+
+TEST(JapaneseText, StrictUtf8)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<std::u16string> text;  // none: not UTF-8
+    };
+    const Case cases[] = {
+        {"the smallest two-byte character", "\xC2\x80", u"\u0080"},
+        {"the largest two-byte character", "\xDF\xBF", u"\u07FF"},
+        {"the smallest three-byte character", "\xE0\xA0\x80", u"\u0800"},
+        {"the last character before the surrogates", "\xED\x9F\xBF", u"\uD7FF"},
+        {"the first character after them", "\xEE\x80\x80", u"\uE000"},
+        {"the smallest four-byte character", "\xF0\x90\x80\x80", u"\U00010000"},
+        {"the last character there is", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+        {"a slash in two bytes", "\xC0\xAF", std::nullopt},
+        {"U+007F in two bytes", "\xC1\xBF", std::nullopt},
+        {"U+07FF in three bytes", "\xE0\x9F\xBF", std::nullopt},
+        {"U+FFFF in four bytes", "\xF0\x8F\xBF\xBF", std::nullopt},
+        {"a high surrogate", "\xED\xA0\x80", std::nullopt},
+        {"a low surrogate", "\xED\xBF\xBF", std::nullopt},
+        {"a surrogate pair written as two characters", "\xED\xA0\xBD\xED\xB8\x80", std::nullopt},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+        {"a five-byte lead", "\xF8\x88\x80\x80\x80", std::nullopt},
+        {"a continuation byte alone", "a\x80", std::nullopt},
+        {"a character cut short", "\xE3\x81", std::nullopt},
+        {"a lead byte before ASCII", "\xE3\x81" "a", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(DecodeUtf8(c.bytes), c.text);
+        EXPECT_EQ(IsUtf8(c.bytes), c.text.has_value());
+    }
 }
 
 class OwnQuestionBank : public ::testing::Test {

@@ -21,6 +21,10 @@ const std::string kKakiku = "\x82\xA9\x82\xAB\x82\xAD";      // かきく
 const std::string kTamaniKizu = "\x82\xBD\x82\xDC\x82\xC9\x82\xAB\x82\xB8";  // たまにきず
 const std::string kSaru = "\x82\xB3\x82\xE9\x82\xE0\x82\xAB\x82\xA9\x82\xE7\x82\xA8\x82\xBF\x82\xE9";  // さるもきからおちる
 const std::string kTooLong = kAiu + kAiu + kAiu + kAiu + kAiu + kAiu + kAiu;  // 21 characters: no question
+// Lines of 21 kana in UTF-8: no questions, but they count for UTF-8.
+const std::string kLongUtf8Lines = "あいうえおかきくけこさしすせそたちつてとな\r\n"
+                                   "かきくけこさしすせそたちつてとなにぬねのは\r\n"
+                                   "さしすせそたちつてとなにぬねのはひふへほま\r\n";
 
 // A string literal with its zero bytes.
 template <std::size_t N>
@@ -61,6 +65,19 @@ TEST(Practice, AddsTheReadingsInTheFilesOwnWay)
         // Lines too long to be questions still tell a code page 932 file.
         {"code page 932 with no question in it", kTooLong + "\r\n", {u"たまにきず"},
          kTooLong + "\r\n" + kTamaniKizu + "\r\n", 1, 0, 0},
+        // The game reads a line of ASCII the same in either encoding: the
+        // file's own Japanese lines tell its encoding.
+        {"code page 932 with more ASCII questions than its own", "abc\r\ndef\r\n" + kAiu + "\r\n", {u"たまにきず"},
+         "abc\r\ndef\r\n" + kAiu + "\r\n" + kTamaniKizu + "\r\n", 1, 0, 0},
+        {"as many code page 932 questions as UTF-8 ones", kAiu + "\r\nかきく\r\n", {u"たまにきず"},
+         kAiu + "\r\nかきく\r\nたまにきず\r\n", 1, 0, 0},
+        {"code page 932, one line without its end", kAiu, {u"たまにきず"}, kAiu + "\r\n" + kTamaniKizu + "\r\n", 1, 0, 0},
+        {"UTF-8, one line without its end", "あいう", {u"たまにきず"}, "あいう\nたまにきず\n", 1, 0, 0},
+        // In code page 932 by its one question, while most of its lines are
+        // UTF-8: the game would read the code page 932 bytes of ﾄｳﾌｳﾏｲ as
+        // the UTF-8 of ĳ̳ϲ.
+        {"a line the game would read in the other encoding", kAiu + "\r\n" + kLongUtf8Lines, {u"ﾄｳﾌｳﾏｲ", u"たまにきず"},
+         kAiu + "\r\n" + kLongUtf8Lines + kTamaniKizu + "\r\n", 1, 0, 1},
         {"a reading that is no question", std::nullopt, {u"あい", u"たまにきず"}, "たまにきず\n", 1, 0, 1},
         {"a reading with no place in code page 932", kAiu + "\r\n", {u"한국어", u"たまにきず"},
          kAiu + "\r\n" + kTamaniKizu + "\r\n", 1, 0, 1},

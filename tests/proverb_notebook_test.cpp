@@ -125,6 +125,7 @@ TEST(NotebookRecord, KeepsTheFilesLineEndsAndMark)
          "さるもきからおちる\t1\t0\t2026-12-14", "さるもきからおちる\t2\t0\t2026-12-15"},
         {"mixed line ends, each kept", "a\nさるもきからおちる\t1\t0\t2026-12-14\r\nb\n",
          "a\nさるもきからおちる\t2\t0\t2026-12-15\r\nb\n"},
+        {"mixed line ends: a new line takes the first", "a\r\nb\n", "a\r\nb\nさるもきからおちる\t1\t0\t2026-12-15\r\n"},
         {"a byte-order mark", "\xEF\xBB\xBFさるもきからおちる\t1\t0\t2026-12-14\n",
          "\xEF\xBB\xBFさるもきからおちる\t2\t0\t2026-12-15\n"},
         {"leading zeros, rewritten once counted", "さるもきからおちる\t01\t00\t2026-12-14\n",

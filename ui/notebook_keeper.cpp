@@ -133,7 +133,7 @@ void NotebookKeeper::Save()
     if (!writer_) {
         writer_ = std::make_unique<kotoba::BackgroundFileWriter>([this](const std::string&, std::exception_ptr failure) {
             QMetaObject::invokeMethod(this, [this, failure] { Saved(failure); }, Qt::QueuedConnection);
-        });
+        }, writeFile_);
     }
     writer_->Write(RecordPath(), record_->Serialize());
 }

@@ -66,6 +66,9 @@ public:
     const kotoba::ProverbNotebook& record();
     // The day a question ends on, YYYY-MM-DD; tests set their own.
     void SetToday(std::function<std::string()> today) { today_ = std::move(today); }
+    // How the writer's thread puts the record on the disk (ReplaceFileBytes
+    // unless set); tests slow it down. Before the first save.
+    void SetFileWriter(kotoba::BackgroundFileWriter::WriteFile write) { writeFile_ = std::move(write); }
     // Returns when every save handed to the writer has been written, and its
     // outcome has reached the window.
     void WaitUntilSaved();
@@ -96,5 +99,6 @@ private:
     bool failureTold_ = false;
     QString heldFailure_;
     int savesPending_ = 0;
+    kotoba::BackgroundFileWriter::WriteFile writeFile_;
     std::unique_ptr<kotoba::BackgroundFileWriter> writer_;
 };
