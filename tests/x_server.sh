@@ -1,10 +1,10 @@
 # Sourced by the tests that need an X server of their own.
-# start_x_server WORK: starts Xvfb (1024 x 768) on a display it picks itself,
-# exports DISPLAY and leaves the server's process in X_SERVER_PID; says why
-# and returns 1 when the server does not start.
+# start_x_server WORK [WIDTHxHEIGHT]: starts Xvfb (1024x768 unless told) on a
+# display it picks itself, exports DISPLAY and leaves the server's process in
+# X_SERVER_PID; says why and returns 1 when the server does not start.
 start_x_server() {
-  local work="$1"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  local work="$1" size="${2:-1024x768}"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   X_SERVER_PID=$!
   local _
   for _ in $(seq 100); do
