@@ -45,6 +45,7 @@
 #include "ui/language.h"
 #include "ui/menu_item.h"
 #include "ui/notebook_keeper.h"
+#include "ui/notebook_model.h"
 #include "ui/notebook_window.h"
 #include "ui/picture_box.h"
 #include "same_picture.h"
@@ -664,26 +665,35 @@ private slots:
         QVERIFY(QKeySequence::mnemonic(notebook->allButton()->text()) !=
                 QKeySequence::mnemonic(notebook->weakButton()->text()));
 
-        // The headings, each within its column; the rows hold the proverbs,
-        // their kanji and English meanings; the game's own meaning is marked *.
+        // The headings, each within its column, as the notebook opens beside
+        // the game on this small screen (narrowed, it may leave the last
+        // day's column out) and wide; the rows hold the proverbs, their kanji
+        // and English meanings; the game's own meaning is marked *.
         QHeaderView* header = notebook->table()->horizontalHeader();
         QAbstractItemModel* model = notebook->table()->model();
         const QStringList headings{"Reading", "Kanji", "Meaning", "Right", "Missed", "Last Met"};
         QCOMPARE(model->columnCount(), headings.size());
-        for (int column = 0; column < headings.size(); ++column) {
-            QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headings[column]);
-            // The meaning takes whatever width the window leaves.
-            if (header->sectionResizeMode(column) == QHeaderView::Stretch)
-                continue;
-            QStyleOptionHeader option;
-            option.initFrom(header);
-            option.section = column;
-            option.text = headings[column];
-            const int needed = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header).width();
-            QVERIFY2(needed <= header->sectionSize(column), qPrintable(QStringLiteral("%1: %2 in %3")
-                                                                            .arg(headings[column])
-                                                                            .arg(needed)
-                                                                            .arg(header->sectionSize(column))));
+        for (const bool wide : {false, true}) {
+            if (wide) {
+                notebook->resize(1000, notebook->height());
+                QTRY_VERIFY(!header->isSectionHidden(NotebookModel::LastDay));
+            }
+            for (int column = 0; column < headings.size(); ++column) {
+                QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headings[column]);
+                // The meaning takes whatever width the window leaves.
+                if (header->sectionResizeMode(column) == QHeaderView::Stretch || header->isSectionHidden(column))
+                    continue;
+                QStyleOptionHeader option;
+                option.initFrom(header);
+                option.section = column;
+                option.text = headings[column];
+                const int needed =
+                    header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header).width();
+                QVERIFY2(needed <= header->sectionSize(column), qPrintable(QStringLiteral("%1: %2 in %3")
+                                                                                .arg(headings[column])
+                                                                                .arg(needed)
+                                                                                .arg(header->sectionSize(column))));
+            }
         }
         QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("the long way round is the quick way"));
         QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("*the rich do not quarrel"));

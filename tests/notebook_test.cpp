@@ -3,11 +3,13 @@
 // focus or keys; and the practice of the 苦手 proverbs through mondai.txt.
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QThread>
 #include <QtTest>
@@ -577,15 +579,24 @@ private slots:
 
     void opensBesideTheGame()
     {
-        StartedWindow w;
+        StartedWindow w(WithMeanings);
         TForm1& form = *w.form;
         Ready(w);
+        Play(form, u"せいてんのへきれき", true);
         const QRect available = form.screen()->availableGeometry();
         form.move(available.left() + 20, available.top() + 20);
         NotebookWindow* notebook = OpenNotebook(form);
         QVERIFY(available.contains(notebook->frameGeometry()));
-        QCOMPARE(notebook->frameGeometry(),
-                 FrameBeside(form.frameGeometry(), notebook->frameGeometry().size(), available));
+        QVERIFY(!notebook->frameGeometry().intersects(form.frameGeometry()));
+        // This screen (800 pixels wide) has no room for all of its width:
+        // narrowed to the room, it still reads. The meaning has what the
+        // other columns leave, and nothing needs scrolling sideways.
+        QCOMPARE(notebook->frameGeometry().right(), available.right());
+        const int em = notebook->fontMetrics().horizontalAdvance(QStringLiteral("あ"));
+        QVERIFY2(notebook->table()->horizontalHeader()->sectionSize(NotebookModel::Meaning) >= 4 * em,
+                 qPrintable(QString::number(notebook->table()->horizontalHeader()->sectionSize(NotebookModel::Meaning))));
+        QVERIFY(!notebook->table()->horizontalScrollBar()->isVisible());
+        Screenshot(notebook, "notebook_narrowed");
         // Moved by the player, it stays where it was put.
         notebook->move(notebook->pos() + QPoint(0, 30));
         const QPoint put = notebook->pos();

@@ -285,36 +285,67 @@ private slots:
         QCOMPARE(dialog.qtFilter(), qtFilter);
     }
 
-    void helpWindowPlace_data()
+    // The help and the notebook beside the game window, frames as openbox
+    // gives them: the game's 419 x 436, the notebook's 541 x 421, the help's
+    // 562 x 645; both may be narrowed to 250.
+    void sideWindowPlace_data()
     {
         QTest::addColumn<QRect>("owner");
-        QTest::addColumn<QSize>("help");
+        QTest::addColumn<QSize>("side");
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("placed");
-        const QRect wide(0, 0, 1920, 1040);
-        const QRect small(0, 0, 1024, 740);
-        QTest::newRow("fits to the right") << QRect(100, 100, 419, 440) << QSize(564, 650) << wide
-                                           << QRect(527, 100, 564, 650);
-        QTest::newRow("fits to the left") << QRect(600, 50, 419, 440) << QSize(564, 650) << small
-                                          << QRect(28, 50, 564, 650);
-        QTest::newRow("fits nowhere beside: moved onto the screen")
-            << QRect(200, 100, 419, 440) << QSize(564, 650) << small << QRect(460, 90, 564, 650);
+        const QSize notebook(541, 421);
+        const QSize help(562, 645);
+        const QRect small(0, 0, 1024, 768);
+        const QRect laptop(0, 0, 1366, 768);
+        const QRect wide(0, 0, 1920, 1080);
+        QTest::newRow("1024 x 768, game centred: narrowed to the right")
+            << QRect(302, 166, 419, 436) << notebook << small << QRect(729, 166, 295, 421);
+        QTest::newRow("1024 x 768, game at the left edge: right")
+            << QRect(0, 166, 419, 436) << notebook << small << QRect(427, 166, 541, 421);
+        QTest::newRow("1024 x 768, game at the right edge: left")
+            << QRect(605, 166, 419, 436) << notebook << small << QRect(56, 166, 541, 421);
+        QTest::newRow("1024 x 768, more room on the left: narrowed there")
+            << QRect(350, 0, 419, 436) << notebook << small << QRect(0, 0, 342, 421);
+        QTest::newRow("1366 x 768, game centred: narrowed to the right")
+            << QRect(473, 166, 419, 436) << notebook << laptop << QRect(900, 166, 466, 421);
+        QTest::newRow("1366 x 768, game at the left edge: right")
+            << QRect(0, 166, 419, 436) << notebook << laptop << QRect(427, 166, 541, 421);
+        QTest::newRow("1366 x 768, game at the right edge: left")
+            << QRect(947, 166, 419, 436) << notebook << laptop << QRect(398, 166, 541, 421);
+        QTest::newRow("1920 x 1080, game centred: right")
+            << QRect(750, 322, 419, 436) << notebook << wide << QRect(1177, 322, 541, 421);
+        QTest::newRow("1920 x 1080, game at the right edge: left")
+            << QRect(1501, 322, 419, 436) << notebook << wide << QRect(952, 322, 541, 421);
+        QTest::newRow("help, game centred: narrowed, moved up where the screen ends")
+            << QRect(302, 166, 419, 436) << help << small << QRect(729, 123, 295, 645);
+        QTest::newRow("help, game at the bottom right: left of it, moved up")
+            << QRect(605, 332, 419, 436) << help << small << QRect(35, 123, 562, 645);
         QTest::newRow("taller than the screen: shrunk to it")
-            << QRect(200, 100, 419, 440) << QSize(564, 900) << small << QRect(460, 0, 564, 740);
+            << QRect(0, 100, 419, 440) << QSize(564, 900) << QRect(0, 0, 1024, 740) << QRect(427, 0, 564, 740);
         QTest::newRow("second screen to the right") << QRect(1920, 0, 419, 440) << QSize(564, 650)
                                                     << QRect(1920, 0, 1024, 740) << QRect(2347, 0, 564, 650);
-        QTest::newRow("beside, moved up where the screen ends")
-            << QRect(605, 332, 419, 436) << QSize(562, 645) << QRect(0, 0, 1024, 768) << QRect(35, 123, 562, 645);
+        QTest::newRow("game half off the screen's left: right")
+            << QRect(-200, 100, 419, 436) << notebook << small << QRect(227, 100, 541, 421);
+        QTest::newRow("game half off the screen's right: left")
+            << QRect(800, 100, 419, 436) << notebook << small << QRect(251, 100, 541, 421);
+        QTest::newRow("800 x 600, less room than the narrowest: as little over the game as can be")
+            << QRect(190, 82, 419, 436) << notebook << QRect(0, 0, 800, 600) << QRect(550, 82, 250, 421);
     }
 
-    void helpWindowPlace()
+    void sideWindowPlace()
     {
         QFETCH(QRect, owner);
-        QFETCH(QSize, help);
+        QFETCH(QSize, side);
         QFETCH(QRect, screen);
         QFETCH(QRect, placed);
-        QCOMPARE(FrameBeside(owner, help, screen), placed);
+        constexpr int narrowest = 250;
+        QCOMPARE(FrameBeside(owner, side, screen, narrowest), placed);
         QVERIFY(screen.contains(placed));
+        QVERIFY(placed.width() >= narrowest);
+        const int room = std::max(screen.right() - owner.right(), owner.left() - screen.left()) - 8;
+        if (room >= narrowest)
+            QVERIFY(!placed.intersects(owner));
     }
 
     // The frames openbox gives at 1024 x 768: the fixed-size game window a
@@ -328,8 +359,8 @@ private slots:
         QTest::addColumn<QRect>("placed");  // the help window inside its decorations
         const QRect openbox(0, 0, 1024, 768);
         const QMargins helpFrame(1, 20, 1, 5);
-        QTest::newRow("game centred: the deeper bottom border stays on the screen")
-            << QRect(302, 156, 419, 436) << QSize(560, 620) << helpFrame << openbox << QRect(463, 143, 560, 620);
+        QTest::newRow("game centred: narrowed, the deeper bottom border on the screen")
+            << QRect(302, 156, 419, 436) << QSize(560, 620) << helpFrame << openbox << QRect(730, 143, 293, 620);
         QTest::newRow("game at the top left") << QRect(0, 0, 419, 436) << QSize(560, 620) << helpFrame << openbox
                                               << QRect(428, 20, 560, 620);
         QTest::newRow("game at the bottom right: left of it, moved up")
@@ -339,7 +370,7 @@ private slots:
             << QRect(2351, 24, 564, 650);
         QTest::newRow("taller than the screen with its frame: shrunk inside")
             << QRect(200, 100, 419, 440) << QSize(564, 900) << helpFrame << QRect(0, 0, 1024, 740)
-            << QRect(459, 20, 564, 715);
+            << QRect(628, 20, 395, 715);
     }
 
     void helpWindowPlaceByItsOwnFrame()
@@ -349,8 +380,9 @@ private slots:
         QFETCH(QMargins, frame);
         QFETCH(QRect, screen);
         QFETCH(QRect, placed);
-        QCOMPARE(GeometryBeside(owner, help, frame, screen), placed);
+        QCOMPARE(GeometryBeside(owner, help, frame, screen, 200), placed);
         QVERIFY(screen.contains(placed.marginsAdded(frame)));
+        QVERIFY(!placed.marginsAdded(frame).intersects(owner));
     }
 
     // A side window placed by decorations of its own, unlike the game

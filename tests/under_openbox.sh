@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command on an X server of its own (Xvfb, 1024 x 768) with openbox
-# managing its windows, as on a player's desktop: under_openbox.sh COMMAND...
+# Runs a command on an X server of its own (Xvfb, 1024 x 768, or the size in
+# X_SCREEN_SIZE, as 1366x768) with openbox managing its windows, as on a
+# player's desktop: under_openbox.sh COMMAND...
 # Exits 77 (skipped) when Xvfb or openbox is not installed.
 set -euo pipefail
 for program in Xvfb openbox; do
@@ -16,7 +17,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
-start_x_server "$work" || exit 1
+start_x_server "$work" "${X_SCREEN_SIZE:-1024x768}" || exit 1
 pids+=("$X_SERVER_PID")
 
 # openbox with a home of its own, so that nothing of the tester's is read or written.

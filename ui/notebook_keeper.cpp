@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 
@@ -199,7 +198,6 @@ void NotebookKeeper::Open()
         window_->ShowMessage(meaningsProblem);
     Refresh();
     if (!placed_) {
-        FitBesideTheGame();
         PlaceBeside(game_.window, window_);
         // The list is what the player came for: the arrow keys move in it at once.
         window_->table()->setFocus();
@@ -208,25 +206,6 @@ void NotebookKeeper::Open()
     window_->show();
     window_->raise();
     window_->activateWindow();
-}
-
-void NotebookKeeper::FitBesideTheGame()
-{
-    // Narrower, down to a width that still shows the meanings, when that
-    // makes it fit beside the game instead of over it.
-    constexpr int kNarrowest = 420;
-    const QRect game = game_.window->frameGeometry();
-    const QSize decorations = game.size() - game_.window->size();
-    const QRect screen = game_.window->screen()->availableGeometry();
-    const auto beside = [&](int width) {
-        return !FrameBeside(game, QSize(width, window_->height()) + decorations, screen).intersects(game);
-    };
-    for (int width = window_->width(); width >= kNarrowest; width -= 10) {
-        if (beside(width)) {
-            window_->resize(width, window_->height());
-            return;
-        }
-    }
 }
 
 void NotebookKeeper::Refresh()

@@ -81,7 +81,6 @@ private:
     void Failed(const QString& message);
     void TellFailureOnceIdle();
     void Refresh();
-    void FitBesideTheGame();
 
     Game game_;
     std::function<std::string()> today_;

@@ -180,14 +180,22 @@ void NotebookWindow::FitColumns()
 {
     // A narrow window (beside the game on a small screen) would leave the
     // meaning, which the player reads most, a column of a few letters: the
-    // reading and the kanji form give up width first, down to about half.
+    // reading and the kanji form give up width first, down to about half,
+    // and then the last day's column is left out.
     QHeaderView* header = table_->horizontalHeader();
     const int em = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-    const int numbers = header->sectionSize(NotebookModel::Right) + header->sectionSize(NotebookModel::Missed) +
-                        header->sectionSize(NotebookModel::LastDay);
-    const int words = table_->viewport()->width() - numbers;
-    header->resizeSection(NotebookModel::Reading, std::clamp(words * 3 / 10, em * 5, em * 19 / 2));
-    header->resizeSection(NotebookModel::KanjiForm, std::clamp(words / 4, em * 4, em * 8));
+    const int counts = header->sectionSize(NotebookModel::Right) + header->sectionSize(NotebookModel::Missed);
+    const int day = std::max(em * 15 / 2, header->sectionSizeHint(NotebookModel::LastDay));
+    const auto reading = [&](int words) { return std::clamp(words * 3 / 10, em * 5, em * 19 / 2); };
+    const auto kanji = [&](int words) { return std::clamp(words / 4, em * 4, em * 8); };
+    int words = table_->viewport()->width() - counts - day;
+    const bool dayShown = words - reading(words) - kanji(words) >= em * 6;
+    if (!dayShown)
+        words += day;
+    header->setSectionHidden(NotebookModel::LastDay, !dayShown);
+    header->resizeSection(NotebookModel::LastDay, day);
+    header->resizeSection(NotebookModel::Reading, reading(words));
+    header->resizeSection(NotebookModel::KanjiForm, kanji(words));
 }
 
 bool NotebookWindow::eventFilter(QObject* watched, QEvent* event)

@@ -9,27 +9,32 @@
 
 #include <algorithm>
 
-QRect FrameBeside(const QRect& owner, QSize frameSize, const QRect& available)
+QRect FrameBeside(const QRect& owner, QSize frameSize, const QRect& available, int narrowest)
 {
     constexpr int kGap = 8;
     const QSize size = frameSize.boundedTo(available.size());
     // Level with the game window's top, or as near as the screen allows.
     const int top = std::clamp(owner.top(), available.top(), available.bottom() + 1 - size.height());
-    const QRect right(QPoint(owner.right() + 1 + kGap, top), size);
-    if (available.contains(right))
-        return right;
-    const QRect left(QPoint(owner.left() - kGap - size.width(), top), size);
-    if (available.contains(left))
-        return left;
-    QRect moved = right;
-    moved.moveLeft(std::clamp(moved.left(), available.left(), available.right() + 1 - size.width()));
-    return moved;
+    const int rightRoom = available.right() - owner.right() - kGap;
+    const int leftRoom = owner.left() - kGap - available.left();
+    const auto right = [&](int width) { return QRect(owner.right() + 1 + kGap, top, width, size.height()); };
+    const auto left = [&](int width) { return QRect(owner.left() - kGap - width, top, width, size.height()); };
+    if (size.width() <= rightRoom)
+        return right(size.width());
+    if (size.width() <= leftRoom)
+        return left(size.width());
+    // Narrowed on the roomier side rather than over the game, whose question
+    // line, answer box and GO span nearly all of its width.
+    const int width = std::clamp(std::max(rightRoom, leftRoom), std::clamp(narrowest, 1, size.width()), size.width());
+    QRect placed = rightRoom >= leftRoom ? right(width) : left(width);
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - width));
+    return placed;
 }
 
-QRect GeometryBeside(const QRect& owner, QSize size, const QMargins& frame, const QRect& available)
+QRect GeometryBeside(const QRect& owner, QSize size, const QMargins& frame, const QRect& available, int narrowest)
 {
     const QSize decorations(frame.left() + frame.right(), frame.top() + frame.bottom());
-    return FrameBeside(owner, size + decorations, available).marginsRemoved(frame);
+    return FrameBeside(owner, size + decorations, available, narrowest + decorations.width()).marginsRemoved(frame);
 }
 
 // The window system's own account: a widget keeps the frame it last heard
@@ -53,7 +58,9 @@ QRect FrameGeometry(const QWidget* window)
 void PlaceBeside(QWidget* owner, QWidget* window, const QMargins& frame)
 {
     const QRect available = owner->screen()->availableGeometry();
-    const QRect geometry = GeometryBeside(FrameGeometry(owner), window->size(), frame, available);
+    // Its layout keeps a window from being narrower than this.
+    const int narrowest = std::max(window->minimumWidth(), window->minimumSizeHint().width());
+    const QRect geometry = GeometryBeside(FrameGeometry(owner), window->size(), frame, available, narrowest);
     if (window->isVisible()) {
         window->setGeometry(geometry);
         return;
@@ -67,10 +74,10 @@ namespace {
 
 // Watches a side window for the frame the window manager gives it once it
 // is shown, and places it again by that frame when the window was placed by
-// another one and now reaches off the available area. The window system
-// tells of a new frame in no one event a widget sees, so the watch looks a
-// few times a second, and only in the first seconds after the show: later
-// moves are the player's.
+// another one and now reaches off the available area or over the game. The
+// window system tells of a new frame in no one event a widget sees, so the
+// watch looks a few times a second, and only in the first seconds after the
+// show: later moves are the player's.
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* owner, QWidget* window, const QMargins& assumed)
@@ -109,7 +116,8 @@ private:
         if (!settled && --looksLeft_ > 0)
             return;
         if (settled && frame != assumed_ && owner_ &&
-            !owner_->screen()->availableGeometry().contains(FrameGeometry(window_)))
+            (!owner_->screen()->availableGeometry().contains(FrameGeometry(window_)) ||
+             FrameGeometry(window_).intersects(FrameGeometry(owner_))))
             PlaceBeside(owner_, window_, frame);
         window_->removeEventFilter(this);
         deleteLater();
@@ -127,7 +135,12 @@ private:
 
 void PlaceBeside(QWidget* owner, QWidget* window)
 {
-    const QMargins assumed = FrameMargins(owner);
+    // A resizable window's frame may have a grip below to resize it by,
+    // which the fixed-size game's has not (openbox's makes it 4 pixels
+    // deeper). Room for it keeps the first frame off the screen's bottom
+    // edge, where it would show until the watch below moved it.
+    constexpr int kGrip = 4;
+    const QMargins assumed = FrameMargins(owner) + QMargins(0, 0, 0, kGrip);
     PlaceBeside(owner, window, assumed);
     new FrameWatch(owner, window, assumed);
 }
