@@ -228,6 +228,10 @@ const char kFixture[] =
     "一獲千金;一攫千金 [いっかくせんきん;いちかくせんきん(一獲千金)] /(n,adj-no) (yoji) sudden riches/a fortune at one stroke/\n"
     // A kana word with no kanji form, tags to drop and numbered senses.
     "あばたもえくぼ /(exp) (uk) (1) (proverb) love overlooks every flaw/(2) (when smitten) scars look like dimples/\n"
+    // A form with kanji before the bare kana, be it a word of its own or a
+    // form in katakana, whatever the order.
+    "とうふにかすがい /(exp) (id) a nail driven into tofu/\n"
+    "トウフにカスガイ;豆腐に鎹 [とうふにかすがい] /(exp) (id) a nail driven into tofu/\n"
     // Equal in every mark: the preferred form of the test's own list wins.
     "棚から牡丹餅 [たなからぼたもち] /(exp,n) (id) luck out of nowhere/\n"
     "棚からぼた餅 [たなからぼたもち] /(exp,n) (id) luck out of nowhere/\n"
@@ -287,6 +291,7 @@ TEST(MeaningsTool, ChoosesTheEntryAPersonWould)
         {"いちかくせんきん", "一獲千金", "sudden riches; a fortune at one stroke", false},
         {"あばたもえくぼ", "あばたもえくぼ", "(1) love overlooks every flaw; (2) (when smitten) scars look like dimples", false},
         {"たなからぼたもち", "棚からぼた餅", "luck out of nowhere", false},
+        {"とうふにかすがい", "豆腐に鎹", "a nail driven into tofu", false},
         {"うりのつるにはなすびはならぬ", "瓜の蔓には茄子はならぬ", "a vine bears only its own fruit", false},
         {"へたのながだんぎ", "下手の長談義", "the worst talkers talk longest; I have heard this speech before", false},
         // Our own file, for a reading the dictionary lacks...
