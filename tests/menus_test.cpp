@@ -732,6 +732,19 @@ private slots:
                                 .arg(help->frameGeometry().height())));
     }
 
+    void escapeClosesTheHelpAndTheGameHasTheKeys()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        SystemDesktop desktop;
+        desktop.ShowHelp(&form, QStringLiteral(HELP_FILE), 1);
+        QWidget* help = nullptr;
+        QTRY_VERIFY((help = QApplication::activeWindow()) && help->objectName() == QLatin1String("HelpWindow"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
+    }
+
     void altAndALetterOpenATopMenu()
     {
         StartedWindow w;

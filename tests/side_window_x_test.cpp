@@ -1,19 +1,24 @@
 // The side windows (the help, the notebook) beside the game window on a real
 // X server, under openbox, at the screen size and scale the test is run at:
 // openbox frames the fixed-size game window and the resizable side windows
-// differently (a border of 1 and of 5 pixels below them). Offscreen every
-// window has the same frame, or none.
+// differently (a border of 1 and of 5 pixels below them), gives the keys to
+// the window it activates, and reads the keys from the server. Offscreen
+// every window has the same frame, or none, and activation is Qt's own.
 //
-// Where a window is is asked of the X server itself, in the screen's pixels:
-// at twice the density Qt rounds a frame of 5 pixels to 3 of its own.
+// Where a window is and which one has the keys is asked of the X server
+// itself, in the screen's pixels: at twice the density Qt rounds a frame of
+// 5 pixels to 3 of its own. The keys are typed through the server
+// (xdotool), as on a keyboard.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
 
@@ -77,6 +82,39 @@ QRect ScreenFrame(const QWidget* window)
         return {};
     const int border = 2 * geometry->border_width;
     return QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
+}
+
+// The window the window manager has made active (_NET_ACTIVE_WINDOW).
+xcb_window_t ActiveWindow()
+{
+    xcb_connection_t* connection = Connection();
+    const QByteArray name("_NET_ACTIVE_WINDOW");
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.constData()), nullptr),
+        &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return XCB_WINDOW_NONE;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    if (!property || xcb_get_property_value_length(property.get()) < 4)
+        return XCB_WINDOW_NONE;
+    return *static_cast<xcb_window_t*>(xcb_get_property_value(property.get()));
+}
+
+bool IsActive(const QWidget* window)
+{
+    return ActiveWindow() == static_cast<xcb_window_t>(window->winId());
+}
+
+// A key typed on the keyboard: to whichever window the server gives it.
+void Type(const char* key)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+    QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0, key);
 }
 
 QWidget* HelpWindowShown()
@@ -256,6 +294,11 @@ private slots:
         QVERIFY2(!frame.isNull(), "the help's frame stood off the screen or over the game");
         qInfo("game %s, help %s", qPrintable(Describe(ScreenFrame(&form))), qPrintable(Describe(frame)));
 
+        // The help has the keys; Escape closes it and gives them back.
+        QTRY_VERIFY(IsActive(help));
+        Type("Escape");
+        QTRY_VERIFY(!help->isVisible());
+        QTRY_VERIFY(IsActive(&form));
     }
 
     void notebookBesideTheGame_data() { GamePlaces(); }

@@ -21,7 +21,7 @@ bool SystemDesktop::OpenFile(const QString& path)
 void SystemDesktop::ShowHelp(QWidget* owner, const QString& path, int context)
 {
     if (!help_) {
-        help_ = new HelpWindow;
+        help_ = new HelpWindow(owner);
         if (owner)
             PlaceBeside(owner, help_);
     }

@@ -1,14 +1,16 @@
 #include "ui/help_window.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/error_box.h"
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)), game_(game)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     // Closing the game ends the program even while its help is open.
@@ -36,4 +38,21 @@ void HelpWindow::ShowFile(const QString& path, int context)
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event)
+{
+    // The keys go back to the game, also where no window manager does that.
+    if (isActiveWindow() && game_)
+        game_->activateWindow();
+    QWidget::closeEvent(event);
 }

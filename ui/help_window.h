@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 
 class QTextBrowser;
 
 // The game's help viewer: a window of its own beside the game, showing an
-// HTML help file opened at a numbered section.
+// HTML help file opened at a numbered section. Escape closes it.
 class HelpWindow : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // `game`, when there is one, gets the keys back when the help closes.
+    explicit HelpWindow(QWidget* game = nullptr);
 
     // Section n of the file is the element with the id "context-n". A file
     // that cannot be read is reported in the window itself.
@@ -19,6 +21,11 @@ public:
 
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QTextBrowser* browser_;
+    QPointer<QWidget> game_;
 };
