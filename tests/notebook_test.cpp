@@ -482,10 +482,10 @@ private slots:
         TForm1& form = *w.form;
         Ready(w);
         NotebookWindow* notebook = OpenNotebook(form);
-        WaitUntilActive(notebook);
-        // Opened from the menu, it has the keys, in its list.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
-        // The notebook stays open beside the game while the player plays on.
+        QVERIFY(notebook->isVisible());
+        // Opened from the menu, it leaves the keys with the game. Offscreen
+        // every window shown is made active, whatever it asks; that the game
+        // keeps them is seen under a window manager (side_window_x_test).
         ActivateGame(form);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
 
@@ -508,16 +508,28 @@ private slots:
             QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
         }
+
+        // F6 moves the keys into the list and back to where they were.
+        PressKey(Qt::Key_F6);
+        WaitUntilActive(notebook);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
+        const int selected = notebook->table()->currentIndex().row();
+        PressKey(selected > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(notebook->table()->currentIndex().row() != selected);
+        PressKey(Qt::Key_F6);
+        WaitUntilActive(&form);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+        QVERIFY(notebook->isVisible());
         PressKey(Qt::Key_Return);
         QCOMPARE(form.State.QuestionNo, 3);
         QVERIFY(form.Timer1->enabled());
 
-        // Paused by the menu that opens the notebook: Escape closes it, and
-        // Enter in the game resumes the question.
-        NotebookWindow* again = OpenNotebook(form);
-        QCOMPARE(again, notebook);
-        QVERIFY(!form.Timer1->enabled());
+        // In a question F6 pauses it, as the menu does; Escape closes the
+        // notebook, and Enter in the game resumes the question.
+        PressKey(Qt::Key_F6);
         WaitUntilActive(notebook);
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(!form.BitBtnSaikai->isHidden());
         PressKey(Qt::Key_Escape);
         QVERIFY(!notebook->isVisible());
         WaitUntilActive(&form);
@@ -526,8 +538,19 @@ private slots:
         QVERIFY(form.Timer1->enabled());
         QVERIFY(form.BitBtnSaikai->isHidden());
 
+        // Opened again by the menu, which pauses the question: the game's
+        // keys are at the resume button.
+        OpenNotebook(form);
+        QVERIFY(notebook->isVisible());
+        QVERIFY(!form.Timer1->enabled());
+        ActivateGame(form);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        PressKey(Qt::Key_Return);
+        QVERIFY(form.Timer1->enabled());
+
         // After a game over, Enter in the notebook is the notebook's; in the
-        // game it starts a new game.
+        // game it starts a new game. F6 with the notebook closed opens it
+        // with the keys in it.
         for (int tick = 0; tick < 10; ++tick)
             form.Timer1Timer();
         form.State.QuestionNo = 9;
@@ -535,16 +558,31 @@ private slots:
         for (int tick = 0; tick < 10; ++tick)
             form.Timer1Timer();
         QVERIFY(form.State.WaitingForEnter);
-        OpenNotebook(form);
+        notebook->close();
+        PressKey(Qt::Key_F6);
+        QVERIFY(notebook->isVisible());
         WaitUntilActive(notebook);
-        notebook->table()->setFocus();
         PressKey(Qt::Key_Return);
         QVERIFY(form.State.WaitingForEnter);
-        ActivateGame(form);
+        PressKey(Qt::Key_F6);
+        WaitUntilActive(&form);
         PressKey(Qt::Key_Return);
         QVERIFY(!form.State.WaitingForEnter);
         QCOMPARE(form.State.QuestionNo, 0);
         QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    void f6WaitsForTheTitleToEnd()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        ActivateGame(form);
+        // The notebook's menu is closed during the title, and so is F6: the
+        // title goes on, unpaused.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_F6);
+        QVERIFY(!form.Notebook().window());
+        QVERIFY(form.Timer1->enabled());
+        QVERIFY(form.BitBtnSaikai->isHidden());
     }
 
     void usableByKeyboardAlone()
@@ -554,8 +592,12 @@ private slots:
         });
         TForm1& form = *w.form;
         Ready(w);
-        NotebookWindow* notebook = OpenNotebook(form);
+        ActivateGame(form);
+        PressKey(Qt::Key_F6);
+        NotebookWindow* notebook = form.Notebook().window();
+        QVERIFY(notebook);
         WaitUntilActive(notebook);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
         notebook->allButton()->setFocus();
         // The arrow keys choose between 全部 and 苦手.
         PressKey(Qt::Key_Right);
@@ -575,6 +617,7 @@ private slots:
         QVERIFY2(notebook->message()->text().contains(QStringLiteral("1 個")), qPrintable(notebook->message()->text()));
         PressKey(Qt::Key_Escape);
         QVERIFY(!notebook->isVisible());
+        WaitUntilActive(&form);
     }
 
     void opensBesideTheGame()

@@ -16,9 +16,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
 
@@ -349,6 +349,60 @@ private slots:
             SaveScreen(QStringLiteral("notebook_%1").arg(across < 0 ? QStringLiteral("centred")
                                                          : across == 0 ? QStringLiteral("left")
                                                                        : QStringLiteral("right")));
+    }
+
+    // The notebook, shown from the menu, leaves the keys with the game: Enter
+    // starts the next question. F6 moves them into the notebook and back;
+    // Escape closes it and gives them back.
+    void theKeysStayWithTheGameUntilF6()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        WaitUntilFramed(&form);
+        QTRY_VERIFY(IsActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+
+        NotebookWindow* notebook = OpenNotebookFromTheMenu(form);
+        WaitUntilFramed(notebook);
+        QTest::qWait(300);  // time for the window manager to activate it, if it were to
+        QVERIFY2(IsActive(&form), qPrintable(QString::number(ActiveWindow(), 16)));
+        Type("Return");
+        QTRY_COMPARE(form.State.QuestionNo, 1);
+        QVERIFY(form.Timer1->enabled());
+        Answer(form);
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(IsActive(&form));
+
+        // F6 and back, between questions: the list has the keys, then GO again.
+        Type("F6");
+        QTRY_VERIFY(IsActive(notebook));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
+        Type("F6");
+        QTRY_VERIFY(IsActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnStart));
+        Type("Return");
+        QTRY_COMPARE(form.State.QuestionNo, 2);
+
+        // F6 in a question pauses it; Escape closes the notebook, and Enter
+        // in the game resumes the question.
+        Type("F6");
+        QTRY_VERIFY(IsActive(notebook));
+        QVERIFY(!form.Timer1->enabled());
+        QVERIFY(!form.BitBtnSaikai->isHidden());
+        Type("Escape");
+        QTRY_VERIFY(!notebook->isVisible());
+        QTRY_VERIFY(IsActive(&form));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.BitBtnSaikai));
+        Type("Return");
+        QTRY_VERIFY(form.Timer1->enabled());
+
+        // F6 opens the closed notebook with the keys in it.
+        Answer(form);
+        Type("F6");
+        QTRY_VERIFY(notebook->isVisible());
+        QTRY_VERIFY(IsActive(notebook));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
     }
 };
 

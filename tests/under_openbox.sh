@@ -2,9 +2,10 @@
 # Runs a command on an X server of its own (Xvfb, 1024 x 768, or the size in
 # X_SCREEN_SIZE, as 1366x768) with openbox managing its windows, as on a
 # player's desktop: under_openbox.sh COMMAND...
-# Exits 77 (skipped) when Xvfb or openbox is not installed.
+# Exits 77 (skipped) when Xvfb, openbox or xdotool (which types the keys
+# through the server) is not installed.
 set -euo pipefail
-for program in Xvfb openbox; do
+for program in Xvfb openbox xdotool; do
   command -v "$program" >/dev/null || { echo "$program is not installed"; exit 77; }
 done
 work="$(mktemp -d)"

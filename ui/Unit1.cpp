@@ -1155,6 +1155,13 @@ void TForm1::NotebookItemClick()
     notebook_->Open();
 }
 
+void TForm1::NotebookKeyDown()
+{
+    // A running question waits while the keys are away, as when a menu opens.
+    PauseRound();
+    notebook_->TakeKeys();
+}
+
 void TForm1::Exit1Click()
 {
     close();
@@ -1211,8 +1218,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormKeyDown(int& key, Qt::KeyboardModifiers)
+void TForm1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    // F6, the usual key for moving between panes, reaches the notebook
+    // whenever the menu that opens it is open to the player.
+    if (key == Qt::Key_F6 && shift == Qt::NoModifier && N9->enabled()) {
+        key = 0;
+        NotebookKeyDown();
+        return;
+    }
     if (!State.WaitingForEnter || (key != Qt::Key_Return && key != Qt::Key_Enter))
         return;
     key = 0;

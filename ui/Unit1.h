@@ -146,6 +146,8 @@ public:
     void BitBtnSaikaiClick();
     void N10Click();
     void NotebookItemClick();
+    // F6: the keys move into the notebook, opened if need be.
+    void NotebookKeyDown();
     void Exit1Click();
     void H1Click();
     void M1Click();

@@ -199,11 +199,21 @@ void NotebookKeeper::Open()
     Refresh();
     if (!placed_) {
         PlaceBeside(game_.window, window_);
-        // The list is what the player came for: the arrow keys move in it at once.
+        // The list is what the player comes for: the arrow keys move in it
+        // once the keys are moved into the notebook.
         window_->table()->setFocus();
         placed_ = true;
     }
+    // Shown, never activated: the keys stay with the game, so that Enter
+    // starts the next question.
     window_->show();
+    window_->raise();
+}
+
+void NotebookKeeper::TakeKeys()
+{
+    if (!window_ || !window_->isVisible())
+        Open();
     window_->raise();
     window_->activateWindow();
 }

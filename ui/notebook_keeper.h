@@ -57,8 +57,11 @@ public:
     // A question of `reading` has ended, answered right or not: one more on
     // its count, saved, and shown in the notebook if it is open.
     void QuestionEnded(const std::u16string& reading, bool answeredRight);
-    // Opens the notebook (beside the game the first time) and gives it the keys.
+    // Shows the notebook (beside the game the first time), leaving the keys
+    // with the game.
     void Open();
+    // Shows the notebook if it is closed and gives it the keys (F6 in the game).
+    void TakeKeys();
     // Adds the 苦手 proverbs to mondai.txt; the practice button.
     void PracticeWeakProverbs();
 

@@ -213,6 +213,12 @@ void NotebookWindow::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    // F6 moves between the game and the notebook, as between a program's panes.
+    if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::NoModifier) {
+        if (game_)
+            game_->activateWindow();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

@@ -13,7 +13,8 @@ class QTableView;
 // ことわざ帳: a window of its own beside the game, listing the proverbs the
 // player has met. It can stay open while the game is played: it is updated
 // without taking the focus from the game, and it never sees the game
-// window's keys. Usable by keyboard alone; Escape closes it.
+// window's keys. Usable by keyboard alone; F6 hands the keys back to the
+// game, and Escape closes it.
 class NotebookWindow : public QWidget {
     Q_OBJECT
 
