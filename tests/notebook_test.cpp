@@ -813,6 +813,24 @@ private slots:
         QVERIFY2(again.errors.isEmpty(), qPrintable(again.errors.join('\n')));
     }
 
+    void thePracticeButtonTellsWhatTheFileCannotHold()
+    {
+        // Code page 932 has no Hangul: that question of the player's own stays out, and the message says so.
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("kotowaza.txt", "いそがばまわれ\t1\t1\t2026-12-01\n한국어입니다\t0\t2\t2026-12-01\n");
+            dir.write("mondai.txt", "\x82\xA0\x82\xA2\x82\xA4\r\n");  // あいう
+        });
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        notebook->practiceButton()->click();
+        QCOMPARE(QByteArray::fromStdString(w.dir.read("mondai.txt")),
+                 QByteArray("\x82\xA0\x82\xA2\x82\xA4\r\n\x82\xA2\x82\xBB\x82\xAA\x82\xCE\x82\xDC\x82\xED\x82\xEA\r\n"));
+        const QString message = notebook->message()->text();
+        QVERIFY2(message.contains(QStringLiteral("1 個を自作問題")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("1 個は mondai.txt の文字コードで書けない")), qPrintable(message));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
     void aMondaiThatCannotBeWrittenIsLeftAsItWas()
     {
         StartedWindow w([](const TestDir& dir) {

@@ -132,6 +132,8 @@ TEST(OwnQuestionFile, ReadsEachLineInTheEncodingInWhichItIsJapanese)
         {"the signs of Japanese text keep a UTF-8 line UTF-8",
          cp932Lines + "○×クイズ①\n～〜、\u3000。\n㈱℃※★♪\n°±×÷¥\n",
          {u"あいう", u"はひふへほ", u"あいう", u"はひふへほ", u"あいう", u"○×クイズ①", u"～〜、\u3000。", u"㈱℃※★♪", u"°±×÷¥"}},
+        {"ASCII beside the kana keeps a UTF-8 line UTF-8", cp932Lines + "はな より だんご 2\n",
+         {u"あいう", u"はひふへほ", u"あいう", u"はひふへほ", u"あいう", u"はな より だんご 2"}},
         {"a UTF-8 line with an emoji in a code page 932 file is skipped, not garbled",
          aiuSjis + "\r\nねこ😀です\n" + hahifuheho + "\r\n", {u"あいう", u"はひふへほ"}},
         {"a code page 932 line in a UTF-8 file", "いそがばまわれ\nはなよりだんご\n" + aiuSjis + "\r\n",

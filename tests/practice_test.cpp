@@ -69,6 +69,9 @@ TEST(Practice, AddsTheReadingsInTheFilesOwnWay)
         // file's own Japanese lines tell its encoding.
         {"code page 932 with more ASCII questions than its own", "abc\r\ndef\r\n" + kAiu + "\r\n", {u"たまにきず"},
          "abc\r\ndef\r\n" + kAiu + "\r\n" + kTamaniKizu + "\r\n", 1, 0, 0},
+        // Its questions tell a file's encoding, not lines too long to be asked.
+        {"UTF-8 questions among more code page 932 lines", "かきく\nさしす\n" + kTooLong + "\n" + kTooLong + "\n" + kTooLong + "\n",
+         {u"たまにきず"}, "かきく\nさしす\n" + kTooLong + "\n" + kTooLong + "\n" + kTooLong + "\nたまにきず\n", 1, 0, 0},
         {"as many code page 932 questions as UTF-8 ones", kAiu + "\r\nかきく\r\n", {u"たまにきず"},
          kAiu + "\r\nかきく\r\nたまにきず\r\n", 1, 0, 0},
         {"code page 932, one line without its end", kAiu, {u"たまにきず"}, kAiu + "\r\n" + kTamaniKizu + "\r\n", 1, 0, 0},
