@@ -58,6 +58,9 @@ const std::array<double, 4> kSameDayFactors = {
     std::exp(W(17) * (1 - 3 + W(18))), std::exp(W(17) * (2 - 3 + W(18))), std::exp(W(17) * (3 - 3 + W(18))),
     std::exp(W(17) * (4 - 3 + W(18)))};
 
+const double kRecallScale = std::exp(W(8));
+const double kSameDayAgainScale = std::exp(W(17) * W(18));
+
 // The stability after an answer of each grade. The grades share most of the
 // work, done once.
 class NextStability {
@@ -69,7 +72,7 @@ public:
             ownFactor_ = std::pow(memory.stability, -W(19));
         } else {
             // e^w8·(11 - D)·S^(-w9)·(e^(w10·(1 - R)) - 1)
-            increase_ = std::exp(W(8)) * (11 - memory.difficulty) * std::pow(memory.stability, -W(9)) *
+            increase_ = kRecallScale * (11 - memory.difficulty) * std::pow(memory.stability, -W(9)) *
                         (std::exp((1 - recall_) * W(10)) - 1);
         }
     }
@@ -109,7 +112,7 @@ private:
         const double forgotten = ClampStability(W(11) * std::pow(memory_.difficulty, -W(12)) *
                                                 (std::pow(memory_.stability + 1, W(13)) - 1) *
                                                 std::exp((1 - recall_) * W(14)));
-        const double ceiling = std::max(memory_.stability / std::exp(W(17) * W(18)), fsrs::kLeastStability);
+        const double ceiling = std::max(memory_.stability / kSameDayAgainScale, fsrs::kLeastStability);
         return std::min(ceiling, forgotten);
     }
 

@@ -34,7 +34,8 @@ struct ProverbReview {
 
 // Due on `today` or overdue.
 bool IsDue(const ProverbReview& review, int today);
-// The chance of recalling the proverb on `day` (on or after its last answer).
+// The chance of recalling the proverb on `day`; a day before its last answer
+// (the clock put back) counts as that day.
 double RecallChance(const ProverbReview& review, int day);
 // Known on `day`: a chance of recall of at least 90 % (the desired
 // retention), which the forgetting curve keeps up to `stability` days after
