@@ -5,17 +5,21 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <stdexcept>
 
+#include "core/errors.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/game_timer.h"
 #include "ui/help_window.h"
 #include "ui/window_placement.h"
 #include "ui/label.h"
+#include "ui/language.h"
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
+#include "system_error_words.h"
 #include "window_tests.h"
 
 class ToolkitTest : public QObject {
@@ -216,6 +220,19 @@ private slots:
         QCOMPARE(shown, QStringList{QStringLiteral("ファイル \"/x/record.dat\" を開けません。")});
         QVERIFY(!restRan);
         QVERIFY(cleanRan);
+    }
+
+    // The Japanese game says an error the game has no words of its own for
+    // in the system's words, as the system's language gives them, alone and
+    // inside the game's sentence.
+    void systemErrorsInTheSystemsOwnWords()
+    {
+        const SystemErrorWords japanese({{ENOTEMPTY, "ディレクトリが空ではありません"}});
+        QCOMPARE(Say(kotoba::Phrase::SystemError(ENOTEMPTY)), QStringLiteral("ディレクトリが空ではありません"));
+        const kotoba::Phrase inASentence =
+            kotoba::Phrase::SystemErrorIn(KOTOBA_TEXT("GameError", "システムのエラーです (%1)。"), ENOTEMPTY);
+        QCOMPARE(Say(inASentence), QStringLiteral("システムのエラーです (ディレクトリが空ではありません)。"));
+        QCOMPARE(ErrorText(kotoba::GameError({inASentence})), Say(inASentence));
     }
 
     void errorBoxHasTheTitleAnErrorIconAndOk()
