@@ -123,6 +123,34 @@ private slots:
         QCOMPARE(label.geometry(), QRect(8, 40, 361, 20));
     }
 
+    // A text too long for its fixed box is narrowed to fit, not cut off:
+    // the blocks at both its ends are drawn where they are read.
+    void aTextTooLongForItsBoxIsNarrowed()
+    {
+        QWidget window;
+        GameLabel label(&window, QStringLiteral("l"), {0, 0, 100, 20});
+        label.setFont(GameFont(16));
+        label.setOpaque(Qt::black);
+        label.setTextColor(Qt::white);
+        label.setAlign(GameLabel::Align::Center);
+        label.setText(QStringLiteral("■ーーーーーーーーーー■"));
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text()) > 150);
+        const QImage shot = label.grab().toImage();
+        for (const int end : {0, int(label.text().size()) - 1}) {
+            const QRect block = label.characterRect(end) & label.rect();
+            QVERIFY(!block.isEmpty());
+            int ink = 0;
+            for (int y = block.top(); y <= block.bottom(); ++y)
+                for (int x = block.left(); x <= block.right(); ++x)
+                    ink += qGray(shot.pixel(x, y)) > 128;
+            QVERIFY2(ink * 3 > block.width() * block.height(),
+                     qPrintable(QStringLiteral("character %1: %2 of %3 pixels drawn")
+                                    .arg(end)
+                                    .arg(ink)
+                                    .arg(block.width() * block.height())));
+        }
+    }
+
     void aLabelRefitsWhenItsFontChanges()
     {
         QWidget window;
