@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +21,7 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
 #include "system_error_words.h"
+#include "test_dir.h"
 #include "window_tests.h"
 
 class ToolkitTest : public QObject {
@@ -182,23 +184,96 @@ private slots:
         QCOMPARE(small.pictureRect(), QRect(0, 0, 150, 52));
     }
 
+    // A stretched picture fills its box at every size the box takes, and a
+    // new picture takes its place.
+    void aStretchedPictureFollowsItsBox()
+    {
+        QWidget window;
+        window.resize(40, 40);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::blue);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        QImage red(10, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
+        box.setPicture(QPixmap::fromImage(red));
+        QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::red));
+        box.resize(40, 40);
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.pixelColor(15, 15), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(35, 35), QColor(Qt::red));
+        QImage green(10, 10, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        box.setPicture(QPixmap::fromImage(green));
+        QCOMPARE(window.grab().toImage().pixelColor(35, 35), QColor(Qt::green));
+    }
+
+    // A picture's file is read when it is first needed, and once: a file
+    // that could not be read is not tried again at every paint, until the
+    // file is chosen again.
+    void aPictureFileIsReadOnce()
+    {
+        TestDir dir;
+        const QString path = QString::fromStdString(dir.file("p.png"));
+        QWidget window;
+        window.resize(20, 20);
+        PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
+        box.setPictureFile(path);
+        window.grab();
+        QVERIFY(box.picture().isNull());
+        QImage red(20, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        window.grab();
+        QVERIFY(box.picture().isNull());
+        box.setPictureFile(path);
+        QCOMPARE(box.pictureSize(), QSize(20, 20));
+    }
+
+    // A transparent picture without an alpha channel lets the window show
+    // through where it has the colour of its bottom-left pixel, its ground;
+    // one with an alpha channel shows it through that channel alone.
+    void transparentPictureShowsTheWindowThroughItsGround_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QImage>("shown");  // the window's blue where it shows through
+
+        const auto painted = [](QImage::Format format, QColor ground, QColor top, QColor middle) {
+            QImage image(20, 20, format);
+            image.fill(ground);
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(0, 0, 20, 8, top);
+            painter.fillRect(8, 12, 4, 4, middle);
+            return image;
+        };
+        // Black ground below, a green top edge and a magenta spot.
+        QTest::newRow("the bottom-left colour")
+            << painted(QImage::Format_RGB32, Qt::black, Qt::green, Qt::magenta)
+            << painted(QImage::Format_RGB32, Qt::blue, Qt::green, Qt::magenta);
+        // Black all over but for a hole; black at the bottom-left is no ground.
+        QTest::newRow("an alpha channel")
+            << painted(QImage::Format_ARGB32, Qt::black, Qt::black, Qt::transparent)
+            << painted(QImage::Format_RGB32, Qt::black, Qt::black, Qt::blue);
+    }
+
     void transparentPictureShowsTheWindowThroughItsGround()
     {
+        QFETCH(QImage, picture);
+        QFETCH(QImage, shown);
         QWidget window;
         window.resize(20, 20);
         QPalette palette;
         palette.setColor(QPalette::Window, Qt::blue);
         window.setPalette(palette);
         window.setAutoFillBackground(true);
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        image.setPixelColor(10, 10, Qt::magenta);
         PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
-        box.setPicture(QPixmap::fromImage(image));
+        box.setPicture(QPixmap::fromImage(picture));
         box.setTransparent(true);
         const QImage shot = window.grab().toImage();
-        QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::blue));
-        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::magenta));
+        for (const QPoint at : {QPoint(2, 2), QPoint(17, 5), QPoint(2, 18), QPoint(17, 12), QPoint(10, 14)})
+            QCOMPARE(shot.pixelColor(at), shown.pixelColor(at));
     }
 
     void menuClickLeavesCheckMarksToTheGame()
