@@ -138,9 +138,11 @@ private slots:
         label.setText(QStringLiteral("■ーーーーーーーーーー■"));
         QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text()) > 150);
         const QImage shot = label.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
         for (const int end : {0, int(label.text().size()) - 1}) {
-            const QRect block = label.characterRect(end) & label.rect();
-            QVERIFY(!block.isEmpty());
+            const QRect character = label.characterRect(end) & label.rect();
+            QVERIFY(!character.isEmpty());
+            const QRect block(character.topLeft() * ratio, character.size() * ratio);  // in the shot's pixels
             int ink = 0;
             for (int y = block.top(); y <= block.bottom(); ++y)
                 for (int x = block.left(); x <= block.right(); ++x)
@@ -198,15 +200,20 @@ private slots:
         red.fill(Qt::red);
         PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
         box.setPicture(QPixmap::fromImage(red));
-        QCOMPARE(window.grab().toImage().pixelColor(15, 15), QColor(Qt::red));
+        // The colour at a point of the window, in its own pixels.
+        const auto colourAt = [&](int x, int y) {
+            const QImage shot = window.grab().toImage();
+            return shot.pixelColor(QPoint(x, y) * shot.devicePixelRatio());
+        };
+        QCOMPARE(colourAt(15, 15), QColor(Qt::red));
+        QCOMPARE(colourAt(25, 25), QColor(Qt::blue));
         box.resize(40, 40);
-        const QImage shot = window.grab().toImage();
-        QCOMPARE(shot.pixelColor(15, 15), QColor(Qt::red));
-        QCOMPARE(shot.pixelColor(35, 35), QColor(Qt::red));
+        QCOMPARE(colourAt(15, 15), QColor(Qt::red));
+        QCOMPARE(colourAt(35, 35), QColor(Qt::red));
         QImage green(10, 10, QImage::Format_RGB32);
         green.fill(Qt::green);
         box.setPicture(QPixmap::fromImage(green));
-        QCOMPARE(window.grab().toImage().pixelColor(35, 35), QColor(Qt::green));
+        QCOMPARE(colourAt(35, 35), QColor(Qt::green));
     }
 
     // A picture's file is read when it is first needed, and once: a file
@@ -273,7 +280,7 @@ private slots:
         box.setTransparent(true);
         const QImage shot = window.grab().toImage();
         for (const QPoint at : {QPoint(2, 2), QPoint(17, 5), QPoint(2, 18), QPoint(17, 12), QPoint(10, 14)})
-            QCOMPARE(shot.pixelColor(at), shown.pixelColor(at));
+            QCOMPARE(shot.pixelColor(at * shot.devicePixelRatio()), shown.pixelColor(at));
     }
 
     void menuClickLeavesCheckMarksToTheGame()
