@@ -473,8 +473,8 @@ TEST(SavingAsThePlayer, SaysWhyInJapanese)
 TEST(SavingAsThePlayer, EveryFailureOfAPlayersFolderHasWordsOfItsOwn)
 {
     const std::vector<std::vector<int>> sameToThePlayer = {
-        {EACCES, EPERM}, {ENOSPC},   {EDQUOT}, {EROFS},         {ENOENT}, {EISDIR},        {ENOTDIR},
-        {ELOOP},         {ENAMETOOLONG}, {ENXIO, ENODEV}, {EAGAIN}, {EIO},  {EFBIG, EOVERFLOW},
+        {EACCES, EPERM}, {ENOSPC}, {EDQUOT}, {EROFS}, {ENOENT}, {EISDIR}, {ENOTDIR},
+        {ELOOP}, {ENAMETOOLONG}, {ENXIO, ENODEV}, {EAGAIN}, {EIO}, {EFBIG, EOVERFLOW},
         {EBUSY, ETXTBSY}, {EMFILE, ENFILE}, {ENOMEM}, {EEXIST}, {EMLINK}, {ESTALE}, {EINVAL},
     };
     std::set<std::string> said;
