@@ -15,12 +15,8 @@
 #include "core/errors.h"
 
 namespace kotoba {
-namespace {
 
-// Why a file could not be read or written, in the player's words: every
-// error a player's folder can give has a Japanese text of its own, and one
-// we never met keeps the system's wording behind a Japanese one.
-Phrase Reason(int error)
+Phrase FailureReason(int error)
 {
     switch (error) {
     case EACCES:
@@ -73,6 +69,8 @@ Phrase Reason(int error)
     }
 }
 
+namespace {
+
 constexpr GameText kCannotOpen = KOTOBA_TEXT("GameError", "ファイル \"%1\" を開けません。");
 constexpr GameText kCannotRead = KOTOBA_TEXT("GameError", "ファイル \"%1\" を読み込めません。");
 constexpr GameText kCannotWrite = KOTOBA_TEXT("GameError", "ファイル \"%1\" に書き込めません。");
@@ -81,7 +79,7 @@ constexpr GameText kCannotCreateFolder = KOTOBA_TEXT("GameError", "フォルダ 
 
 [[noreturn]] void Fail(GameText what, const std::string& path, int error)
 {
-    throw GameError({Phrase::Of(what, {path}), Reason(error)});
+    throw GameError({Phrase::Of(what, {path}), FailureReason(error)});
 }
 
 class FileDescriptor {
@@ -420,7 +418,7 @@ void CreateFileIfMissing(const std::string& path)
 void CreateFolder(const std::string& path)
 {
     const auto fail = [&](int error) {
-        throw GameError({Phrase::Of(kCannotCreateFolder, {path}), Reason(error)});
+        throw GameError({Phrase::Of(kCannotCreateFolder, {path}), FailureReason(error)});
     };
     if (path.empty())
         fail(ENOENT);

@@ -4,7 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/game_text.h"
+
 namespace kotoba {
+
+// Why a file could not be read or written, in the player's words, the line
+// below the file's name: every error a player's folder can give has a text
+// of its own, and one we never met keeps the system's words inside the
+// game's sentence.
+Phrase FailureReason(int error);
 
 // Reads at most `limit` bytes of a file. Throws GameError when the file
 // cannot be opened or read.

@@ -223,6 +223,49 @@ private slots:
         QCOMPARE(changes.size(), std::size_t(1));
         QCOMPARE(changes[0].removed, QStringLiteral("100 "));
         QCOMPARE(changes[0].inserted, QStringLiteral("90 "));
+
+        // The last tick falls below the last shuffle and leaves the question
+        // as it was: nothing is heard of it then.
+        bool leftAsItWas = false;
+        for (int tick = 2; tick <= 10; ++tick) {
+            heard.clear();
+            const QString shown = form.LblQ->text();
+            form.Timer1Timer();
+            const int changed = form.LblQ->text() != shown ? 1 : 0;
+            leftAsItWas = leftAsItWas || changed == 0;
+            QCOMPARE(int(heard.changesOf(form.LblQ).size()), changed);
+            QCOMPARE(heard.count(form.LblQ, QAccessible::NameChanged), changed);
+        }
+        QVERIFY(leftAsItWas);
+        QVERIFY(form.BitBtnStart->isEnabled());  // the time is out
+    }
+
+    // A label tells of its text only when the text changes, and comes and
+    // goes with it only while it is shown.
+    void aLabelTellsOnlyARealChange()
+    {
+        QWidget window;
+        window.resize(200, 40);
+        GameLabel label(&window, QStringLiteral("l"), {0, 0, 200, 20});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        HeardEvents heard;
+        const auto told = [&](QAccessible::Event type) { return heard.count(&label, type); };
+        const QString text = QStringLiteral("さるもきからおちる");
+        for (const QString& shown : {text, QString()}) {
+            heard.clear();
+            label.setText(shown);
+            label.setText(shown);
+            QCOMPARE(heard.changesOf(&label).size(), std::size_t(1));
+            QCOMPARE(told(QAccessible::NameChanged), 1);
+            QCOMPARE(told(QAccessible::ObjectShow), shown.isEmpty() ? 0 : 1);
+            QCOMPARE(told(QAccessible::ObjectHide), shown.isEmpty() ? 1 : 0);
+        }
+        label.hide();
+        heard.clear();
+        label.setText(text);
+        QCOMPARE(heard.changesOf(&label).size(), std::size_t(1));
+        QCOMPARE(told(QAccessible::ObjectShow), 0);
     }
 
     // What a player listens for at the end of a question and of a block.

@@ -166,22 +166,41 @@ private slots:
     }
 
     // The text is read character by character where it is drawn, also when
-    // it is narrowed to fit its box.
+    // it is narrowed to fit its box, and after another text or another size
+    // of letters was drawn and read there.
     void charactersLieWhereTheyAreDrawn_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("fits") << QStringLiteral("いぬもあるけば");
-        QTest::newRow("narrowed") << QStringLiteral("ももくりさんねんかきはちねんゆずのおおばかじゅうはちねん");
+        QTest::addColumn<QString>("before");  // read before it, at the label's own size
+        QTest::addColumn<int>("pixelHeight");  // of the letters afterwards; 0: unchanged
+        const QString fits = QStringLiteral("いぬもあるけば");
+        const QString narrowed = QStringLiteral("ももくりさんねんかきはちねんゆずのおおばかじゅうはちねん");
+        QTest::newRow("fits") << fits << QString() << 0;
+        QTest::newRow("narrowed") << narrowed << QString() << 0;
+        QTest::newRow("fits after a narrowed text") << fits << narrowed << 0;
+        QTest::newRow("narrowed after a text that fits") << narrowed << fits << 0;
+        QTest::newRow("fits in smaller letters") << narrowed << narrowed << 12;
     }
 
     void charactersLieWhereTheyAreDrawn()
     {
         QFETCH(QString, text);
+        QFETCH(QString, before);
+        QFETCH(int, pixelHeight);
         StartedWindow w;
         GameLabel* label = w.form->LblQ;
-        label->setText(text);
         QAccessibleTextInterface* reader = Accessible(label)->textInterface();
         QVERIFY(reader);
+        if (!before.isEmpty()) {
+            label->setText(before);
+            QVERIFY(!reader->characterRect(0).isEmpty());
+        }
+        label->setText(text);
+        if (pixelHeight > 0) {
+            QFont smaller = label->font();
+            smaller.setPixelSize(pixelHeight);
+            label->setFont(smaller);
+        }
         QCOMPARE(reader->characterCount(), int(text.size()));
         const QRect box(label->mapToGlobal(QPoint(0, 0)), label->size());
         int previousLeft = -1;
@@ -201,6 +220,28 @@ private slots:
         int end = -1;
         QCOMPARE(reader->textAtOffset(2, QAccessible::CharBoundary, &start, &end), text.mid(2, 1));
         QCOMPARE(reader->text(3, 99), text.mid(3));
+        QCOMPARE(reader->text(2, 4), text.mid(2, 2));
+        QCOMPARE(reader->text(-5, 2), text.left(2));
+        QCOMPARE(reader->text(4, 2), QString());
+    }
+
+    // A picture is described by its name, at the size and place it is drawn:
+    // one too large for its box is drawn smaller.
+    void aPictureIsDescribedAsItIsDrawn()
+    {
+        QWidget window;
+        window.resize(200, 200);
+        QPixmap picture(300, 100);
+        picture.fill(Qt::red);
+        PictureBox box(&window, QStringLiteral("p"), {20, 10, 150, 150}, PictureBox::Fit::ScaleDownToFit);
+        box.setPicture(picture);
+        box.setAccessibleName(QStringLiteral("正解！！"));
+        window.show();
+        QAccessibleImageInterface* image = Accessible(&box)->imageInterface();
+        QVERIFY(image);
+        QCOMPARE(image->imageDescription(), QStringLiteral("正解！！"));
+        QCOMPARE(image->imageSize(), QSize(150, 50));
+        QCOMPARE(image->imagePosition(), window.mapToGlobal(QPoint(20, 10)));
     }
 
     // The display time is said as the mark over its position, and a screen
@@ -255,6 +296,10 @@ private slots:
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(opened, QStringList{QStringLiteral("https://example.org/kotoba")});
+        // A disabled link is not pressed, as a click does nothing to it.
+        about.Label2->setEnabled(false);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened.size(), 1);
     }
 };
 

@@ -49,6 +49,7 @@
 #include "ui/notebook_window.h"
 #include "ui/picture_box.h"
 #include "same_picture.h"
+#include "system_error_words.h"
 #include "window_fixture.h"
 
 namespace {
@@ -616,16 +617,23 @@ private slots:
     }
 
     // The system's words for an error come in its own English, also inside a
-    // sentence of the game's; the game's Japanese stays as it is.
+    // sentence of the game's, even where the system speaks another language;
+    // the game's Japanese stays as it is.
     void systemErrorsInEnglish()
     {
+        const SystemErrorWords german({{ENOTEMPTY, "Verzeichnis nicht leer"}, {ENAMETOOLONG, "Dateiname zu lang"}});
+        QCOMPARE(QString::fromUtf8(std::strerror(ENOTEMPTY)), QStringLiteral("Verzeichnis nicht leer"));
         QCOMPARE(Say(kotoba::Phrase::SystemError(ENAMETOOLONG)), QStringLiteral("File name too long"));
         QCOMPARE(Say(kotoba::Phrase::SystemError(ENOTEMPTY)), QStringLiteral("Directory not empty"));
         const kotoba::Phrase inASentence =
             kotoba::Phrase::SystemErrorIn(KOTOBA_TEXT("GameError", "システムのエラーです (%1)。"), ENOTEMPTY);
         QCOMPARE(Say(inASentence), QStringLiteral("A system error (Directory not empty)."));
+        QCOMPARE(ErrorText(kotoba::GameError({kotoba::Phrase::Of(KOTOBA_TEXT("GameError", "ファイル \"%1\" を開けません。"),
+                                                                  {"/x/kotowaza.txt"}),
+                                              inASentence})),
+                 QStringLiteral("Cannot open the file \"/x/kotowaza.txt\".\nA system error (Directory not empty)."));
         QCOMPARE(QString::fromStdString(kotoba::InJapanese(inASentence)),
-                 QStringLiteral("システムのエラーです (%1)。").arg(QString::fromLocal8Bit(std::strerror(ENOTEMPTY))));
+                 QStringLiteral("システムのエラーです (Verzeichnis nicht leer)。"));
     }
 
     // The notebook window: its English texts, none with Japanese, each with

@@ -472,9 +472,11 @@ TEST(RomajiInput, EveryPrintableKeyOfAKeyboardIsATypingKey)
 
 TEST(RomajiInput, AnAnswerWithLatinLettersIsTypedAsItIs)
 {
-    for (std::u16string answer : {u"ABC", u"abc", u"ＡＢＣ", u"ｘ", u"カフェ・オ・lait", u"café"})
+    // Accented letters too, with no plain letter beside them.
+    for (std::u16string answer :
+         {u"ABC", u"abc", u"ＡＢＣ", u"ｘ", u"カフェ・オ・lait", u"café", u"é", u"ÀÖ", u"ø", u"ǅ", u"ỳ"})
         EXPECT_TRUE(ContainsLatinLetter(answer)) << Utf8(answer);
-    for (std::u16string answer : {u"", u"おににかなぼう", u"カタカナ", u"漢字", u"1-2'3", u"ｰ－＠"})
+    for (std::u16string answer : {u"", u"おににかなぼう", u"カタカナ", u"漢字", u"1-2'3", u"ｰ－＠", u"2×3÷1"})
         EXPECT_FALSE(ContainsLatinLetter(answer)) << Utf8(answer);
 }
 

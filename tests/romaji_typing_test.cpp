@@ -178,9 +178,13 @@ private slots:
         QVERIFY(!form.EditAns->hasSelectedText());
         TypeKeys(form, ",1[a]~.hon");
         QCOMPARE(form.EditAns->text(), QStringLiteral("かん、1「あ」〜。ほn"));
+        // The Enter that finishes the last n does only that: the line edit
+        // does not go on to take it as Enter.
+        QSignalSpy entered(form.EditAns, &QLineEdit::returnPressed);
         TypeKeys(form, " hon\r");
         QCOMPARE(form.State.Score, 100);
         QCOMPARE(changes.count(), static_cast<int>(std::string("kan,1[a]~.hon hon\r").size()));  // one change a key
+        QCOMPARE(entered.count(), 0);
 
         StartQuestion(form, u"Xn1,");
         TypeKeys(form, "Xn1,");
@@ -257,6 +261,12 @@ private slots:
         TypeKeys(form, "i");
         QCOMPARE(form.EditAns->text(), QStringLiteral("かきくけ"));
         QCOMPARE(form.EditAns->cursorPosition(), 2);
+        // Backspace over a selection takes the selection only.
+        QTest::keyClick(form.windowHandle(), Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かきけ"));
+        TypeKeys(form, "ku");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("かきくけ"));
         QTest::keyClick(form.windowHandle(), Qt::Key_End);
         TypeKeys(form, "ko");
         QCOMPARE(form.State.Score, 100);
@@ -266,8 +276,10 @@ private slots:
         TypeKeys(form, "sasi");
         QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(form.EditAns->selectedText(), QStringLiteral("さし"));
-        TypeKeys(form, "\r");  // with no n to finish, Enter leaves the text alone
+        QSignalSpy entered(form.EditAns, &QLineEdit::returnPressed);
+        TypeKeys(form, "\r");  // with no n to finish, Enter leaves the text alone and is Enter
         QCOMPARE(form.EditAns->text(), QStringLiteral("さし"));
+        QCOMPARE(entered.count(), 1);
         TypeKeys(form, "ak");
         QCOMPARE(form.EditAns->text(), QStringLiteral("あk"));
         QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
@@ -408,6 +420,11 @@ private slots:
         Commit(form, {}, QStringLiteral("kane"));
         QVERIFY(form.EditAns->text().isEmpty());
         QCOMPARE(changes.count(), 0);
+        // A key that reaches the box during the composition is the input
+        // method's to give, and goes in as it is.
+        TypeKeys(form, "a");
+        QCOMPARE(form.EditAns->text(), QStringLiteral("a"));
+        form.EditAns->clear();
         // The player turned the composition into letters: they stay letters.
         Commit(form, QStringLiteral("kane"));
         QCOMPARE(form.EditAns->text(), QStringLiteral("kane"));

@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -455,6 +457,12 @@ TEST(SavingAsThePlayer, SaysWhyInJapanese)
         {"a link into a folder that is not there",
          [](const GameFolder& game, const std::string& file) { game.Link(file, "nowhere/real"); },
          "ファイルまたはフォルダが見つかりません。"},
+        {"a link through a file as if it were a folder",
+         [](const GameFolder& game, const std::string& file) {
+             game.PlantFile(ParentOf(file) + "plain", 0644);
+             game.Link(file, "plain/real");
+         },
+         "途中にフォルダでないものがあります。"},
     };
     for (const Writer* writer : kWriters) {
         for (const Case& c : cases) {
@@ -470,6 +478,32 @@ TEST(SavingAsThePlayer, SaysWhyInJapanese)
             EXPECT_EQ(outcome.error.substr(lineEnd + 1), c.reason);
         }
     }
+}
+
+// What the line below the file's name says for each failure: every error a
+// player's folder can give has words of the game's own, which no other error
+// shares unless it means the same to the player; any other error keeps the
+// system's words inside the game's sentence.
+TEST(SavingAsThePlayer, EveryFailureOfAPlayersFolderHasWordsOfItsOwn)
+{
+    const std::vector<std::vector<int>> sameToThePlayer = {
+        {EACCES, EPERM}, {ENOSPC}, {EDQUOT}, {EROFS}, {ENOENT}, {EISDIR}, {ENOTDIR},
+        {ELOOP}, {ENAMETOOLONG}, {ENXIO, ENODEV}, {EAGAIN}, {EIO}, {EFBIG, EOVERFLOW},
+        {EBUSY, ETXTBSY}, {EMFILE, ENFILE}, {ENOMEM}, {EEXIST}, {EMLINK}, {ESTALE}, {EINVAL},
+    };
+    std::set<std::string> said;
+    for (const std::vector<int>& errors : sameToThePlayer) {
+        const Phrase reason = FailureReason(errors.front());
+        SCOPED_TRACE(strerrordesc_np(errors.front()));
+        ASSERT_NE(reason.text.source, nullptr);
+        EXPECT_EQ(reason.systemError, 0);
+        EXPECT_TRUE(said.insert(reason.text.source).second) << reason.text.source << " also says another failure";
+        for (int error : errors)
+            EXPECT_STREQ(FailureReason(error).text.source, reason.text.source) << strerrordesc_np(error);
+    }
+    const Phrase other = FailureReason(ENOTEMPTY);
+    EXPECT_EQ(other.systemError, ENOTEMPTY);
+    EXPECT_EQ(InJapanese(other), "システムのエラーです (" + std::string(std::strerror(ENOTEMPTY)) + ")。");
 }
 
 TEST(SavingAsThePlayer, AFullDiskLosesNothing)

@@ -2,20 +2,26 @@
 #include <QAbstractButton>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <stdexcept>
 
+#include "core/errors.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/game_timer.h"
 #include "ui/help_window.h"
 #include "ui/window_placement.h"
 #include "ui/label.h"
+#include "ui/language.h"
 #include "ui/menu_item.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
+#include "system_error_words.h"
+#include "test_dir.h"
 #include "window_tests.h"
 
 class ToolkitTest : public QObject {
@@ -119,6 +125,36 @@ private slots:
         QCOMPARE(label.geometry(), QRect(8, 40, 361, 20));
     }
 
+    // A text too long for its fixed box is narrowed to fit, not cut off:
+    // the blocks at both its ends are drawn where they are read.
+    void aTextTooLongForItsBoxIsNarrowed()
+    {
+        QWidget window;
+        GameLabel label(&window, QStringLiteral("l"), {0, 0, 100, 20});
+        label.setFont(GameFont(16));
+        label.setOpaque(Qt::black);
+        label.setTextColor(Qt::white);
+        label.setAlign(GameLabel::Align::Center);
+        label.setText(QStringLiteral("■ーーーーーーーーーー■"));
+        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text()) > 150);
+        const QImage shot = label.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (const int end : {0, int(label.text().size()) - 1}) {
+            const QRect character = label.characterRect(end) & label.rect();
+            QVERIFY(!character.isEmpty());
+            const QRect block(character.topLeft() * ratio, character.size() * ratio);  // in the shot's pixels
+            int ink = 0;
+            for (int y = block.top(); y <= block.bottom(); ++y)
+                for (int x = block.left(); x <= block.right(); ++x)
+                    ink += qGray(shot.pixel(x, y)) > 128;
+            QVERIFY2(ink * 3 > block.width() * block.height(),
+                     qPrintable(QStringLiteral("character %1: %2 of %3 pixels drawn")
+                                    .arg(end)
+                                    .arg(ink)
+                                    .arg(block.width() * block.height())));
+        }
+    }
+
     void aLabelRefitsWhenItsFontChanges()
     {
         QWidget window;
@@ -150,23 +186,101 @@ private slots:
         QCOMPARE(small.pictureRect(), QRect(0, 0, 150, 52));
     }
 
+    // A stretched picture fills its box at every size the box takes, and a
+    // new picture takes its place.
+    void aStretchedPictureFollowsItsBox()
+    {
+        QWidget window;
+        window.resize(40, 40);
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::blue);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        QImage red(10, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
+        box.setPicture(QPixmap::fromImage(red));
+        // The colour at a point of the window, in its own pixels.
+        const auto colourAt = [&](int x, int y) {
+            const QImage shot = window.grab().toImage();
+            return shot.pixelColor(QPoint(x, y) * shot.devicePixelRatio());
+        };
+        QCOMPARE(colourAt(15, 15), QColor(Qt::red));
+        QCOMPARE(colourAt(25, 25), QColor(Qt::blue));
+        box.resize(40, 40);
+        QCOMPARE(colourAt(15, 15), QColor(Qt::red));
+        QCOMPARE(colourAt(35, 35), QColor(Qt::red));
+        QImage green(10, 10, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        box.setPicture(QPixmap::fromImage(green));
+        QCOMPARE(colourAt(35, 35), QColor(Qt::green));
+    }
+
+    // A picture's file is read when it is first needed, and once: a file
+    // that could not be read is not tried again at every paint, until the
+    // file is chosen again.
+    void aPictureFileIsReadOnce()
+    {
+        TestDir dir;
+        const QString path = QString::fromStdString(dir.file("p.png"));
+        QWidget window;
+        window.resize(20, 20);
+        PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
+        box.setPictureFile(path);
+        window.grab();
+        QVERIFY(box.picture().isNull());
+        QImage red(20, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        window.grab();
+        QVERIFY(box.picture().isNull());
+        box.setPictureFile(path);
+        QCOMPARE(box.pictureSize(), QSize(20, 20));
+    }
+
+    // A transparent picture without an alpha channel lets the window show
+    // through where it has the colour of its bottom-left pixel, its ground;
+    // one with an alpha channel shows it through that channel alone.
+    void transparentPictureShowsTheWindowThroughItsGround_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QImage>("shown");  // the window's blue where it shows through
+
+        const auto painted = [](QImage::Format format, QColor ground, QColor top, QColor middle) {
+            QImage image(20, 20, format);
+            image.fill(ground);
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(0, 0, 20, 8, top);
+            painter.fillRect(8, 12, 4, 4, middle);
+            return image;
+        };
+        // Black ground below, a green top edge and a magenta spot.
+        QTest::newRow("the bottom-left colour")
+            << painted(QImage::Format_RGB32, Qt::black, Qt::green, Qt::magenta)
+            << painted(QImage::Format_RGB32, Qt::blue, Qt::green, Qt::magenta);
+        // Black all over but for a hole; black at the bottom-left is no ground.
+        QTest::newRow("an alpha channel")
+            << painted(QImage::Format_ARGB32, Qt::black, Qt::black, Qt::transparent)
+            << painted(QImage::Format_RGB32, Qt::black, Qt::black, Qt::blue);
+    }
+
     void transparentPictureShowsTheWindowThroughItsGround()
     {
+        QFETCH(QImage, picture);
+        QFETCH(QImage, shown);
         QWidget window;
         window.resize(20, 20);
         QPalette palette;
         palette.setColor(QPalette::Window, Qt::blue);
         window.setPalette(palette);
         window.setAutoFillBackground(true);
-        QImage image(20, 20, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        image.setPixelColor(10, 10, Qt::magenta);
         PictureBox box(&window, QStringLiteral("p"), {0, 0, 20, 20}, PictureBox::Fit::Stretch);
-        box.setPicture(QPixmap::fromImage(image));
+        box.setPicture(QPixmap::fromImage(picture));
         box.setTransparent(true);
         const QImage shot = window.grab().toImage();
-        QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::blue));
-        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::magenta));
+        for (const QPoint at : {QPoint(2, 2), QPoint(17, 5), QPoint(2, 18), QPoint(17, 12), QPoint(10, 14)})
+            QCOMPARE(shot.pixelColor(at * shot.devicePixelRatio()), shown.pixelColor(at));
     }
 
     void menuClickLeavesCheckMarksToTheGame()
@@ -216,6 +330,19 @@ private slots:
         QCOMPARE(shown, QStringList{QStringLiteral("ファイル \"/x/record.dat\" を開けません。")});
         QVERIFY(!restRan);
         QVERIFY(cleanRan);
+    }
+
+    // The Japanese game says an error the game has no words of its own for
+    // in the system's words, as the system's language gives them, alone and
+    // inside the game's sentence.
+    void systemErrorsInTheSystemsOwnWords()
+    {
+        const SystemErrorWords japanese({{ENOTEMPTY, "ディレクトリが空ではありません"}});
+        QCOMPARE(Say(kotoba::Phrase::SystemError(ENOTEMPTY)), QStringLiteral("ディレクトリが空ではありません"));
+        const kotoba::Phrase inASentence =
+            kotoba::Phrase::SystemErrorIn(KOTOBA_TEXT("GameError", "システムのエラーです (%1)。"), ENOTEMPTY);
+        QCOMPARE(Say(inASentence), QStringLiteral("システムのエラーです (ディレクトリが空ではありません)。"));
+        QCOMPARE(ErrorText(kotoba::GameError({inASentence})), Say(inASentence));
     }
 
     void errorBoxHasTheTitleAnErrorIconAndOk()
