@@ -247,7 +247,7 @@ QList<QPair<QString, QString>> HelpSections(const QString& path)
 // meanings of two of them, one of the game's own.
 NotebookWindow* OpenNotebook(TForm1& form)
 {
-    form.Notebook().SetToday([] { return std::string("2026-12-15"); });
+    form.Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 15, 20, 30, 0); });
     RunTitle(form);
     emit form.N9->menu()->aboutToShow();
     form.NotebookItem->action()->trigger();

@@ -22,6 +22,9 @@
 #include <mutex>
 
 #include "core/file_io.h"
+#include "core/learning/answer_log.h"
+#include "core/learning/local_time.h"
+#include "core/text_encoding.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
 #include "ui/notebook_keeper.h"
@@ -54,7 +57,7 @@ void WithMeanings(const TestDir& dir)
 // The window after its title, its notebook counting on kToday.
 void Ready(StartedWindow& w)
 {
-    w.form->Notebook().SetToday([] { return std::string(kToday); });
+    w.form->Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 15, 20, 30, 0); });
     RunTitle(*w.form);
 }
 
@@ -720,6 +723,118 @@ private slots:
         Play(form, u"さるもきからおちる", false);
         form.Notebook().WaitUntilSaved();
         QTRY_COMPARE(w.errors.size(), 2);
+    }
+
+    void theLogKeepsEveryAnswerAndEveryGameEnd()
+    {
+        const std::string header(kotoba::AnswerLogHeader());
+        StartedWindow w({}, {Dialogs::Answer::No, Dialogs::Answer::No});
+        TForm1& form = *w.form;
+        Ready(w);
+        std::string expected = header;
+        const auto question = [&](const char16_t* reading, bool right) {
+            form.BitBtnStart->click();
+            form.State.Answer = reading;
+            const int atStart = form.State.Points;
+            if (right) {
+                form.EditAns->setText(QString::fromStdU16String(reading));
+            } else {
+                while (form.Timer1->enabled())
+                    form.Timer1Timer();
+            }
+            expected += "2026-12-15 20:30:00\tquestion\t" + kotoba::EncodeUtf8(reading) +
+                        (right ? "\tright\t" + std::to_string(atStart) : std::string("\tmissed\t0")) + "\t" +
+                        std::to_string(atStart) + "\n";
+        };
+        // A right answer and nine timeouts: the first block is missed.
+        question(u"さるもきからおちる", true);
+        const int firstScore = form.State.Score;
+        QVERIFY(firstScore > 0);
+        for (int i = 0; i < 9; ++i)
+            question(u"せいてんのへきれき", false);
+        QVERIFY(form.State.WaitingForEnter);
+        expected += "2026-12-15 20:30:00\tgame\tmiddle\t" + std::to_string(firstScore) + "\t1\tover\n";
+        // Enter after the game over starts a game, abandoning nothing.
+        QTest::keyClick(form.EditAns, Qt::Key_Return);
+        QVERIFY(!form.State.WaitingForEnter);
+        question(u"さるもきからおちる", false);
+        // 最初から, not saved: the game is abandoned for a new one.
+        form.N10Click();
+        expected += "2026-12-15 20:30:00\tgame\tmiddle\t0\t1\tnew-game\n";
+        // A new game whose first question has not started is no game yet.
+        form.N10Click();
+        question(u"さるもきからおちる", true);
+        const int lastScore = form.State.Score;
+        QVERIFY(form.close());
+        expected += "2026-12-15 20:30:00\tgame\tmiddle\t" + std::to_string(lastScore) + "\t1\tclosed\n";
+        form.Notebook().WaitUntilSaved();
+        QCOMPARE(w.dir.read("kaitou.txt"), expected);
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+
+        // A right answer with most of its points left was easy: the next
+        // review is days away, and a restart, replaying the log, agrees.
+        const kotoba::ProverbReview* played = form.Notebook().schedule().Find("さるもきからおちる");
+        QVERIFY(played);
+        QCOMPARE(played->answers, 3);
+        StartedWindow again([&](const TestDir& dir) { dir.write("kaitou.txt", expected); });
+        Ready(again);
+        const kotoba::ProverbReview* replayed = again.form->Notebook().schedule().Find("さるもきからおちる");
+        QVERIFY(replayed);
+        QCOMPARE(replayed->dueDay, played->dueDay);
+        QCOMPARE(replayed->memory.stability, played->memory.stability);
+        QCOMPARE(again.form->Notebook().answerLog().Games().size(), std::size_t{3});
+    }
+
+    void aLogThatCannotBeWrittenIsToldOnce()
+    {
+        // A folder where the log should be: every append fails, the record
+        // is saved, and the game plays on.
+        StartedWindow w([](const TestDir& dir) { fs::create_directories(dir.file("kaitou.txt")); });
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"さるもきからおちる", true);
+        form.Notebook().WaitUntilSaved();
+        QTRY_COMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + w.dir.file("kaitou.txt") + '"')),
+                 qPrintable(w.errors[0]));
+        Play(form, u"さるもきからおちる", false);
+        form.Notebook().WaitUntilSaved();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.errors.size(), 1);
+        QCOMPARE(w.dir.read("kotowaza.txt"), std::string("さるもきからおちる\t1\t1\t2026-12-15\n"));
+    }
+
+    void aLogThatCannotBeReadIsStillAppendedTo()
+    {
+        // The player may write the log but not read it: told once, and this
+        // run's answers go after what is there, which stays as it was.
+        const std::string earlier = std::string(kotoba::AnswerLogHeader()) +
+                                    "2026-12-01 08:00:00\tquestion\tせいてんのへきれき\tright\t50\t100\n";
+        StartedWindow w;
+        w.dir.write("kaitou.txt", earlier);
+        GiveToPlayer(w.dir.dir());
+        GiveToPlayer(w.dir.file("kaitou.txt"));
+        ::chmod(w.dir.file("kaitou.txt").c_str(), 0200);
+        TForm1& form = *w.form;
+        {
+            const FilesOpenedAsThePlayer player;
+            Ready(w);
+            Play(form, u"さるもきからおちる", false);
+            form.Notebook().WaitUntilSaved();
+            QTRY_COMPARE(w.errors.size(), 1);
+            QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + w.dir.file("kaitou.txt") + '"')),
+                     qPrintable(w.errors[0]));
+            Play(form, u"さるもきからおちる", false);
+            form.Notebook().WaitUntilSaved();
+            QCoreApplication::processEvents();
+            QCOMPARE(w.errors.size(), 1);
+        }
+        ::chmod(w.dir.file("kaitou.txt").c_str(), 0600);
+        const std::string missed = "2026-12-15 20:30:00\tquestion\tさるもきからおちる\tmissed\t0\t";
+        const std::string log = w.dir.read("kaitou.txt");
+        QVERIFY2(log.starts_with(earlier), log.c_str());
+        QVERIFY2(std::count(log.begin(), log.end(), '\n') == 4, log.c_str());
+        QVERIFY2(log.find(missed) == earlier.size(), log.c_str());
     }
 
     void aPlayersFolderThatCannotBeMadeStopsNoQuestion()

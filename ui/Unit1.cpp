@@ -555,6 +555,7 @@ void TForm1::PricePoints()
 
 void TForm1::StartOver()
 {
+    NoteGameEnd(kotoba::GameEnd::NewGame);
     ResetGame();
     N6->setEnabled(true);
     if (State.OwnCount > 0) {
@@ -818,6 +819,8 @@ void TForm1::BitBtnStartClick()
     LblQ->move(LblQ->x(), kQuestionTop);
     State.BasePoints = 100;
     PricePoints();
+    pointsAtStart_ = State.Points;
+    gameUnderway_ = true;
     LblScore->move(LblScore->x(), kQuestionTop);
     TrackBar1->setEnabled(false);
     Timer1->setEnabled(true);
@@ -858,7 +861,17 @@ void TForm1::TimeOut()
 // the proverb is counted whatever comes after.
 void TForm1::NoteInNotebook(bool answeredRight)
 {
-    notebook_->QuestionEnded(State.Answer, answeredRight);
+    notebook_->QuestionEnded(State.Answer, answeredRight, answeredRight ? State.Points : 0, pointsAtStart_);
+}
+
+void TForm1::NoteGameEnd(kotoba::GameEnd end)
+{
+    if (!gameUnderway_)
+        return;
+    gameUnderway_ = false;
+    const int block = std::clamp((State.QuestionNo + kotoba::kQuestionsPerBlock - 1) / kotoba::kQuestionsPerBlock, 1,
+                                 kotoba::kQuestionsPerGame / kotoba::kQuestionsPerBlock);
+    notebook_->GameEnded(State.Level, State.Score, block, end);
 }
 
 bool TForm1::QuestionRunning() const
@@ -917,6 +930,7 @@ void TForm1::CheckBlock()
 {
     const kotoba::BlockResult result = kotoba::JudgeBlock(State.Score, State.Level, State.QuestionNo);
     if (!result.passed) {
+        NoteGameEnd(kotoba::GameEnd::Over);
         ImageGameOver->show();
         State.WaitingForEnter = true;
         EditAns->setText({});
@@ -933,6 +947,7 @@ void TForm1::CheckBlock()
 
 void TForm1::StartCelebration()
 {
+    NoteGameEnd(kotoba::GameEnd::Clear);
     if (State.MusicOpened)
         StopMusic();
     PlayCue("data/fanfare5.wav");
@@ -1177,6 +1192,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         canClose = decided;
     });
     if (canClose) {
+        NoteGameEnd(kotoba::GameEnd::Closed);
         event->accept();
         return;
     }

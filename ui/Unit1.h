@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/learning/answer_log.h"
 #include "core/own_questions.h"
 #include "core/random_source.h"
 
@@ -217,6 +218,7 @@ private:
     void QuestionTick();
     void TimeOut();
     void NoteInNotebook(bool answeredRight);
+    void NoteGameEnd(kotoba::GameEnd end);
     bool QuestionRunning() const;
     void EndQuestion();
     void StartCelebration();
@@ -251,4 +253,8 @@ private:
     // Counts ended questions, so a tick can tell that its question ended
     // while it let the window handle waiting messages.
     int questionsEnded_ = 0;
+    // What the running question was worth when it started.
+    int pointsAtStart_ = 0;
+    // A question of this game has started and the game's end is not logged.
+    bool gameUnderway_ = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/notebook_keeper.h"
 
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QTableView>
 #include <QTimer>
 
@@ -24,9 +24,12 @@
 
 namespace {
 
-std::string Today()
+kotoba::LocalTime ClockNow()
 {
-    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate day = now.date();
+    const QTime time = now.time();
+    return kotoba::MakeLocalTime(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second());
 }
 
 const std::vector<std::string>& BuiltInReadings()
@@ -42,7 +45,7 @@ const std::vector<std::string>& BuiltInReadings()
 
 }  // namespace
 
-NotebookKeeper::NotebookKeeper(Game game) : game_(std::move(game)), today_(&Today) {}
+NotebookKeeper::NotebookKeeper(Game game) : game_(std::move(game)), now_(&ClockNow) {}
 
 NotebookKeeper::~NotebookKeeper()
 {
@@ -60,23 +63,48 @@ std::string NotebookKeeper::RecordPath() const
     return game_.state->AppDir + kotoba::kNotebookFileName;
 }
 
+std::string NotebookKeeper::LogPath() const
+{
+    return game_.state->AppDir + kotoba::kAnswerLogFileName;
+}
+
 const kotoba::ProverbNotebook& NotebookKeeper::record()
 {
     LoadRecord();
     return *record_;
 }
 
+const kotoba::AnswerLog& NotebookKeeper::answerLog()
+{
+    LoadRecord();
+    return log_;
+}
+
+const kotoba::ReviewSchedule& NotebookKeeper::schedule()
+{
+    LoadRecord();
+    return schedule_;
+}
+
 void NotebookKeeper::PrepareRecord()
 {
     if (record_ || readingRecord_.valid())
         return;
-    readingRecord_ = std::async(std::launch::async, [path = RecordPath()]() -> ReadRecord {
+    readingRecord_ = std::async(std::launch::async, [path = RecordPath(), logPath = LogPath()] {
+        ReadRecord read{kotoba::ProverbNotebook::Parse(""), {}, {}, {}, {}};
         try {
-            return {kotoba::ProverbNotebook::Parse(kotoba::FileExists(path) ? kotoba::ReadFileBytes(path, SIZE_MAX) : ""),
-                    {}};
+            if (kotoba::FileExists(path))
+                read.record = kotoba::ProverbNotebook::Parse(kotoba::ReadFileBytes(path, SIZE_MAX));
         } catch (const kotoba::GameError&) {
-            return {kotoba::ProverbNotebook::Parse(""), std::current_exception()};
+            read.failure = std::current_exception();
         }
+        try {
+            read.log = kotoba::ReadAnswerLog(logPath);
+            read.schedule = kotoba::ReviewSchedule::Replay(read.log);
+        } catch (const kotoba::GameError&) {
+            read.logFailure = std::current_exception();
+        }
+        return read;
     });
 }
 
@@ -87,23 +115,35 @@ void NotebookKeeper::LoadRecord()
     PrepareRecord();
     ReadRecord read = readingRecord_.get();
     record_ = std::move(read.record);
+    log_ = std::move(read.log);
+    schedule_ = std::move(read.schedule);
     if (read.failure) {
         // What the player has must not be written over with this run's counts.
         recordWritable_ = false;
         Failed(ErrorText(read.failure));
     }
+    // The log is only appended to, so this run's answers still go into it;
+    // the schedule then knows only them.
+    if (read.logFailure)
+        Failed(ErrorText(read.logFailure));
 }
 
-void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredRight)
+void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredRight, int pointsLeft,
+                                   int pointsAtStart)
 {
     LoadRecord();
     const std::string utf8 = kotoba::EncodeUtf8(reading);
     const kotoba::ProverbRecord* before = record_->Find(utf8);
     const bool wasWeak = before && kotoba::IsWeak(*before);
+    const kotoba::AnsweredQuestion answer{now_(), utf8, answeredRight, pointsLeft, pointsAtStart};
     // A question of the player's own with a tab in it has no line of its own.
-    if (!record_->Count(utf8, answeredRight, today_()))
+    if (!record_->Count(utf8, answeredRight, kotoba::DayText(answer.time.day)))
         return;
     Save();
+    if (log_.Add(answer)) {
+        schedule_.Count(answer);
+        Log(kotoba::AnswerLogLine(answer));
+    }
     if (model_) {
         const int index = record_->IndexOf(utf8);
         const int row = model_->ProverbCounted(index);
@@ -118,50 +158,79 @@ void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredR
     QTimer::singleShot(0, this, [this] { TellFailureOnceIdle(); });
 }
 
-void NotebookKeeper::Save()
+void NotebookKeeper::GameEnded(int level, int score, int block, kotoba::GameEnd end)
 {
-    if (!recordWritable_)
-        return;
-    try {
-        if (!game_.playerFolderReady(false))
-            return;
-    } catch (const std::exception& error) {
-        Failed(ErrorText(error));
-        return;
-    }
-    if (!writer_) {
-        writer_ = std::make_unique<kotoba::BackgroundFileWriter>([this](const std::string&, std::exception_ptr failure) {
-            QMetaObject::invokeMethod(this, [this, failure] { Saved(failure); }, Qt::QueuedConnection);
-        }, writeFile_);
-    }
-    writer_->Write(RecordPath(), record_->Serialize());
+    LoadRecord();
+    const kotoba::FinishedGame game{now_(), level, score, block, end};
+    if (log_.Add(game))
+        Log(kotoba::AnswerLogLine(game));
+    QTimer::singleShot(0, this, [this] { TellFailureOnceIdle(); });
 }
 
-void NotebookKeeper::Saved(std::exception_ptr failure)
+bool NotebookKeeper::FolderReady()
 {
-    if (failure) {
-        Failed(ErrorText(failure));
+    // The folder stands for both files: its failure is told once, as theirs.
+    const std::string folder = game_.state->AppDir;
+    try {
+        const bool ready = game_.playerFolderReady(false);
+        if (ready)
+            failing_.erase(folder);
+        return ready;
+    } catch (const std::exception& error) {
+        if (failing_.insert(folder).second)
+            Failed(ErrorText(error));
+        return false;
+    }
+}
+
+kotoba::BackgroundFileWriter& NotebookKeeper::Writer()
+{
+    if (!writer_) {
+        writer_ = std::make_unique<kotoba::BackgroundFileWriter>(
+            [this](const std::string& path, std::exception_ptr failure) {
+                QMetaObject::invokeMethod(this, [this, path, failure] { Written(path, failure); }, Qt::QueuedConnection);
+            },
+            writeFile_);
+    }
+    return *writer_;
+}
+
+void NotebookKeeper::Save()
+{
+    if (recordWritable_ && FolderReady())
+        Writer().Write(RecordPath(), record_->Serialize());
+}
+
+void NotebookKeeper::Log(const std::optional<std::string>& line)
+{
+    if (line && FolderReady())
+        Writer().Append(LogPath(), *line, std::string(kotoba::AnswerLogHeader()),
+                        std::string(kotoba::AnswerLogTornLineEnd()));
+}
+
+void NotebookKeeper::Written(const std::string& path, std::exception_ptr failure)
+{
+    if (!failure) {
+        failing_.erase(path);
         return;
     }
-    failureTold_ = false;
-    heldFailure_.clear();
+    if (failing_.insert(path).second)
+        Failed(ErrorText(failure));
 }
 
 void NotebookKeeper::Failed(const QString& message)
 {
-    if (failureTold_)
-        return;
-    failureTold_ = true;
-    heldFailure_ = message;
+    if (!heldFailures_.contains(message))
+        heldFailures_.append(message);
     TellFailureOnceIdle();
 }
 
 void NotebookKeeper::TellFailureOnceIdle()
 {
-    if (heldFailure_.isEmpty() || game_.questionRunning())
+    if (heldFailures_.isEmpty() || game_.questionRunning())
         return;
-    const QString message = heldFailure_;
-    heldFailure_.clear();
+    const QString message = heldFailures_.join(QStringLiteral("\n\n"));
+    heldFailures_.clear();
     ShowErrorBox(game_.window, message);
 }
 

@@ -3,16 +3,21 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/background_file_writer.h"
 #include "core/game_state.h"
+#include "core/learning/answer_log.h"
+#include "core/learning/local_time.h"
+#include "core/learning/review_schedule.h"
 #include "core/proverb_meanings.h"
 #include "core/proverb_notebook.h"
 
@@ -20,16 +25,18 @@ class NotebookModel;
 class NotebookWindow;
 class QWidget;
 
-// The game's side of the notebook: the player's record (kotowaza.txt), read
-// when first needed and saved after every question on a thread of its own,
+// The game's side of the notebook: the player's record (kotowaza.txt) and
+// answer log (kaitou.txt), read when first needed, the record saved and the
+// log appended to after every question on a thread of its own,
 // the meanings (data/meanings.txt), read when the notebook first opens, and
 // the window ことわざ帳.
 //
-// A record that cannot be read or saved is told once in the error box, never
-// in the middle of a running question (it waits for the question's end), and
-// the game plays on; after a save that succeeds, a new failure is told again.
-// A record that could not be read is never written over: the notebook then
-// counts for this run only.
+// A record or log that cannot be read or written is told once in the error
+// box, never in the middle of a running question (it waits for the
+// question's end), and the game plays on; after a write of that file that
+// succeeds, a new failure is told again. A record that could not be read is
+// never written over: the notebook then counts for this run only. The log is
+// only ever appended to, so it is written even when it could not be read.
 class NotebookKeeper : public QObject {
     Q_OBJECT
 
@@ -54,9 +61,12 @@ public:
     // Starts reading the record on a thread of its own, so that the end of
     // the first question finds it read (the game's folders must be known).
     void PrepareRecord();
-    // A question of `reading` has ended, answered right or not: one more on
-    // its count, saved, and shown in the notebook if it is open.
-    void QuestionEnded(const std::u16string& reading, bool answeredRight);
+    // A question of `reading` has ended, answered right (with `pointsLeft`)
+    // or not, worth `pointsAtStart` when it started: one more on its count,
+    // in the log and the schedule, and shown in the notebook if it is open.
+    void QuestionEnded(const std::u16string& reading, bool answeredRight, int pointsLeft, int pointsAtStart);
+    // A game has ended or been abandoned: its line in the log.
+    void GameEnded(int level, int score, int block, kotoba::GameEnd end);
     // Shows the notebook (beside the game the first time), leaving the keys
     // with the game.
     void Open();
@@ -67,8 +77,13 @@ public:
 
     NotebookWindow* window() const;
     const kotoba::ProverbNotebook& record();
-    // The day a question ends on, YYYY-MM-DD; tests set their own.
-    void SetToday(std::function<std::string()> today) { today_ = std::move(today); }
+    // Every answer and game logged, this run's included.
+    const kotoba::AnswerLog& answerLog();
+    // When each proverb comes back, from the log.
+    const kotoba::ReviewSchedule& schedule();
+    // The player's clock, to the second; tests set their own.
+    void SetClock(std::function<kotoba::LocalTime()> now) { now_ = std::move(now); }
+    kotoba::LocalTime Now() const { return now_(); }
     // How the writer's thread puts the record on the disk (ReplaceFileBytes
     // unless set); tests slow it down. Before the first save.
     void SetFileWriter(kotoba::BackgroundFileWriter::WriteFile write) { writeFile_ = std::move(write); }
@@ -78,28 +93,37 @@ public:
 
 private:
     std::string RecordPath() const;
+    std::string LogPath() const;
     void LoadRecord();
+    bool FolderReady();
+    kotoba::BackgroundFileWriter& Writer();
     void Save();
-    void Saved(std::exception_ptr failure);
+    void Log(const std::optional<std::string>& line);
+    void Written(const std::string& path, std::exception_ptr failure);
     void Failed(const QString& message);
     void TellFailureOnceIdle();
     void Refresh();
 
     Game game_;
-    std::function<std::string()> today_;
+    std::function<kotoba::LocalTime()> now_;
     struct ReadRecord {
         kotoba::ProverbNotebook record;
         std::exception_ptr failure;  // null when the file was read or is not there
+        kotoba::AnswerLog log;
+        kotoba::ReviewSchedule schedule;
+        std::exception_ptr logFailure;
     };
     std::future<ReadRecord> readingRecord_;
     std::optional<kotoba::ProverbNotebook> record_;
+    kotoba::AnswerLog log_;
+    kotoba::ReviewSchedule schedule_;
     bool recordWritable_ = true;
     std::optional<kotoba::ProverbMeanings> meanings_;
     NotebookModel* model_ = nullptr;
     QPointer<NotebookWindow> window_;
     bool placed_ = false;
-    bool failureTold_ = false;
-    QString heldFailure_;
+    std::set<std::string> failing_;  // files whose last write failed, told once
+    QStringList heldFailures_;
     int savesPending_ = 0;
     kotoba::BackgroundFileWriter::WriteFile writeFile_;
     std::unique_ptr<kotoba::BackgroundFileWriter> writer_;
