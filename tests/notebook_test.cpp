@@ -833,8 +833,10 @@ private slots:
         const std::string missed = "2026-12-15 20:30:00\tquestion\tさるもきからおちる\tmissed\t0\t";
         const std::string log = w.dir.read("kaitou.txt");
         QVERIFY2(log.starts_with(earlier), log.c_str());
-        QVERIFY2(std::count(log.begin(), log.end(), '\n') == 4, log.c_str());
-        QVERIFY2(log.find(missed) == earlier.size(), log.c_str());
+        QVERIFY2(log.size() > earlier.size() && log.substr(earlier.size()).starts_with(missed), log.c_str());
+        const std::string added = log.substr(earlier.size());
+        QVERIFY2(std::count(added.begin(), added.end(), '\n') == 2 && added.find(missed, 1) != std::string::npos,
+                 log.c_str());
     }
 
     void aPlayersFolderThatCannotBeMadeStopsNoQuestion()
