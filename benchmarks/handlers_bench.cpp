@@ -289,111 +289,6 @@ void LoadOwnQuestionsMixed(benchmark::State& state)
 }
 BENCHMARK(LoadOwnQuestionsMixed)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// A player's folder whose kotowaza.txt holds the 150 built-in proverbs and
-// `own` questions of the player's own, all met, beside the shipped meanings.
-std::filesystem::path NotebookFolder(long own)
-{
-    const auto folder = Folder() / ("notebook-" + std::to_string(own));
-    if (!std::filesystem::exists(folder / "kotowaza.txt")) {
-        std::filesystem::create_directories(folder / "data");
-        std::filesystem::copy_file(KOTOBA_MEANINGS_FILE, folder / "data" / "meanings.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-        std::ofstream out(folder / "kotowaza.txt", std::ios::binary);
-        for (std::u16string_view proverb : kotoba::BuiltInProverbs())
-            out << kotoba::EncodeUtf8(proverb) << "\t3\t2\t2026-12-01\n";
-        for (long i = 0; i < own; ++i)
-            out << "じさくもんだい" << i << "\t" << i % 4 << "\t" << i % 3 << "\t2026-12-01\n";
-    }
-    return folder;
-}
-
-// The notebook's side of the game, with a stand-in for the game window.
-struct NotebookBench {
-    explicit NotebookBench(long own)
-    {
-        state.AppDir = state.DataDir = NotebookFolder(own).string() + "/";
-        game.resize(417, 415);
-        game.show();
-        keeper = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
-            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}});
-    }
-    QWidget game;
-    kotoba::GameState state;
-    std::unique_ptr<NotebookKeeper> keeper;
-};
-
-// ゲーム > ことわざ帳 the first time: the record and the meanings read, the
-// list put in order and the window shown and painted.
-void OpenNotebook(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        NotebookBench bench(state.range(0));
-        if (state.range(1))
-            bench.keeper->record();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        bench.keeper->Open();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        if (bench.keeper->window()->table()->model()->rowCount() != kotoba::kBuiltInCount + state.range(0))
-            state.SkipWithError("not every proverb is listed");
-        bench.keeper.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(OpenNotebook)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
-
-// What the end of a question costs the window's thread: one more on a count,
-// the record's bytes handed to the writer's thread and the open notebook
-// updated. The first end also reads kotowaza.txt.
-void QuestionEndRecorded(benchmark::State& state)
-{
-    NotebookBench bench(state.range(0));
-    bench.keeper->Open();
-    const std::u16string readings[] = {u"おににかなぼう", u"さるもきからおちる"};
-    int i = 0;
-    for (auto _ : state) {
-        bench.keeper->QuestionEnded(readings[i % 2], i % 3 == 0);
-        ++i;
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-    bench.keeper->WaitUntilSaved();
-}
-BENCHMARK(QuestionEndRecorded)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-void FirstQuestionEndRecorded(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        NotebookBench bench(state.range(0));
-        // Read while the title runs, as the game does.
-        bench.keeper->PrepareRecord();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        state.ResumeTiming();
-        bench.keeper->QuestionEnded(u"おににかなぼう", true);
-        state.PauseTiming();
-        bench.keeper->WaitUntilSaved();
-        bench.keeper.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(FirstQuestionEndRecorded)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// The synced write of kotowaza.txt itself, as the writer's thread does it:
-// what the window would wait for without that thread.
-void SyncedRecordWrite(benchmark::State& state)
-{
-    const auto folder = NotebookFolder(state.range(0));
-    const std::string bytes = kotoba::ReadFileBytes((folder / "kotowaza.txt").string(), SIZE_MAX);
-    const std::string path = (folder / "written.txt").string();
-    for (auto _ : state)
-        kotoba::ReplaceFileBytes(path, bytes);
-}
-BENCHMARK(SyncedRecordWrite)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
-
 // The answer log of a long-time player: `answers` answers over 5,000
 // proverbs (the built-in ones and the player's own), a few hundred a day
 // for two years, with a finished game every fifty answers.
@@ -421,6 +316,124 @@ std::filesystem::path AnswerLogOf(long answers)
     kotoba::ReplaceFileBytes(path.string(), bytes);
     return path;
 }
+
+// A player's folder whose kotowaza.txt holds the 150 built-in proverbs and
+// `own` questions of the player's own, all met, beside the shipped meanings,
+// and whose kaitou.txt holds `answers` answers (none: no log yet).
+std::filesystem::path NotebookFolder(long own, long answers = 0)
+{
+    const auto folder = Folder() / ("notebook-" + std::to_string(own) + "-" + std::to_string(answers));
+    if (answers > 0 && !std::filesystem::exists(folder / "kaitou.txt")) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(AnswerLogOf(answers), folder / "kaitou.txt");
+    }
+    if (!std::filesystem::exists(folder / "kotowaza.txt")) {
+        std::filesystem::create_directories(folder / "data");
+        std::filesystem::copy_file(KOTOBA_MEANINGS_FILE, folder / "data" / "meanings.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream out(folder / "kotowaza.txt", std::ios::binary);
+        for (std::u16string_view proverb : kotoba::BuiltInProverbs())
+            out << kotoba::EncodeUtf8(proverb) << "\t3\t2\t2026-12-01\n";
+        for (long i = 0; i < own; ++i)
+            out << "じさくもんだい" << i << "\t" << i % 4 << "\t" << i % 3 << "\t2026-12-01\n";
+    }
+    return folder;
+}
+
+// The notebook's side of the game, with a stand-in for the game window.
+struct NotebookBench {
+    explicit NotebookBench(long own, long answers = 0)
+    {
+        state.AppDir = state.DataDir = NotebookFolder(own, answers).string() + "/";
+        game.resize(417, 415);
+        game.show();
+        keeper = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
+            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}});
+    }
+    QWidget game;
+    kotoba::GameState state;
+    std::unique_ptr<NotebookKeeper> keeper;
+};
+
+// ゲーム > ことわざ帳 the first time: the record and the meanings read, the
+// list put in order and the window shown and painted.
+void OpenNotebook(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotebookBench bench(state.range(0), state.range(2));
+        if (state.range(1))
+            bench.keeper->record();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        bench.keeper->Open();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (bench.keeper->window()->table()->model()->rowCount() != kotoba::kBuiltInCount + state.range(0))
+            state.SkipWithError("not every proverb is listed");
+        bench.keeper.reset();
+        state.ResumeTiming();
+    }
+}
+// The third number is the answers in the log: 4,850 own questions and the
+// built-in ones make the 5,000 proverbs of a long-time player.
+BENCHMARK(OpenNotebook)
+    ->Args({10000, 0, 0})
+    ->Args({10000, 1, 0})
+    ->Args({4850, 0, 200000})
+    ->Unit(benchmark::kMillisecond);
+
+// What the end of a question costs the window's thread: one more on a count,
+// the record's bytes handed to the writer's thread and the open notebook
+// updated, and its line appended to the log on the writer's thread, the
+// schedule counting it. The first end also reads kotowaza.txt and the log.
+void QuestionEndRecorded(benchmark::State& state)
+{
+    NotebookBench bench(state.range(0), state.range(1));
+    bench.keeper->Open();
+    const std::u16string readings[] = {u"おににかなぼう", u"さるもきからおちる"};
+    int i = 0;
+    for (auto _ : state) {
+        const bool right = i % 3 == 0;
+        bench.keeper->QuestionEnded(readings[i % 2], right, right ? 70 : 0, 100);
+        ++i;
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    bench.keeper->WaitUntilSaved();
+}
+BENCHMARK(QuestionEndRecorded)->Args({150, 0})->Args({10000, 0})->Args({4850, 200000})->Unit(benchmark::kMillisecond);
+
+void FirstQuestionEndRecorded(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        NotebookBench bench(state.range(0));
+        // Read while the title runs, as the game does.
+        bench.keeper->PrepareRecord();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
+        bench.keeper->QuestionEnded(u"おににかなぼう", true, 70, 100);
+        state.PauseTiming();
+        bench.keeper->WaitUntilSaved();
+        bench.keeper.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstQuestionEndRecorded)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The synced write of kotowaza.txt itself, as the writer's thread does it:
+// what the window would wait for without that thread.
+void SyncedRecordWrite(benchmark::State& state)
+{
+    const auto folder = NotebookFolder(state.range(0));
+    const std::string bytes = kotoba::ReadFileBytes((folder / "kotowaza.txt").string(), SIZE_MAX);
+    const std::string path = (folder / "written.txt").string();
+    for (auto _ : state)
+        kotoba::ReplaceFileBytes(path, bytes);
+}
+BENCHMARK(SyncedRecordWrite)->Arg(150)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // What the game does when it first needs the schedule: the log read from
 // the disk (from the page cache, as after a first start) and replayed.
