@@ -12,6 +12,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Each choice with the values it takes, its default first.
 constexpr std::string_view kOwnQuestionsFirst = "own_questions_first";
+constexpr std::string_view kDueFirst = "due_first";
 const std::vector<std::string_view> kNoYes = {"no", "yes"};
 
 std::string_view Trimmed(std::string_view text)
@@ -119,6 +120,16 @@ bool PlayerChoices::OwnQuestionsFirst() const
 void PlayerChoices::SetOwnQuestionsFirst(bool first)
 {
     Put(kOwnQuestionsFirst, first ? "yes" : "no", kNoYes);
+}
+
+bool PlayerChoices::DueFirst() const
+{
+    return ValueOf(kDueFirst, kNoYes) == "yes";
+}
+
+void PlayerChoices::SetDueFirst(bool first)
+{
+    Put(kDueFirst, first ? "yes" : "no", kNoYes);
 }
 
 PlayerChoices ReadChoicesFile(const std::string& path)

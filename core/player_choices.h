@@ -13,6 +13,7 @@
 // file's first one (LF in a file that has none).
 //
 //   own_questions_first=yes   自作問題 > 優先的に使う (no: 優先的に使わない, the default)
+//   due_first=yes             復習 > 期限の来たことわざを先に出す checked (no: unchecked, the default)
 namespace kotoba {
 
 inline constexpr const char* kChoicesFileName = "settei.txt";
@@ -29,6 +30,8 @@ public:
 
     bool OwnQuestionsFirst() const;
     void SetOwnQuestionsFirst(bool first);
+    bool DueFirst() const;
+    void SetDueFirst(bool first);
 
 private:
     struct Line {

@@ -44,10 +44,19 @@ int UniformDraw(GameState& state, RandomSource& random)
     }
 }
 
+// The first of `due` not used and not asked in this game, or 0.
+int DueDraw(const GameState& state, const std::vector<int>& due)
+{
+    for (int i : due)
+        if (!Used(state, i) && !AlreadyAsked(state, i))
+            return i;
+    return 0;
+}
+
 }  // namespace
 
 bool PickQuestion(GameState& state, RandomSource& random, const ProcessMessages& processMessages,
-                  const std::function<bool()>& allQuestionsAlike)
+                  const std::function<bool()>& allQuestionsAlike, const DueQuestions& dueFirst)
 {
     if (processMessages)
         processMessages();
@@ -73,6 +82,8 @@ bool PickQuestion(GameState& state, RandomSource& random, const ProcessMessages&
                 i = own;
         }
     }
+    if (i == 0 && dueFirst)
+        i = DueDraw(state, dueFirst());
     if (i == 0)
         i = UniformDraw(state, random);
     state.UsedFlags[static_cast<std::size_t>(i)] = true;

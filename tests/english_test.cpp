@@ -374,6 +374,7 @@ private slots:
             {"E1", "&Low"},            {"N3", "My &Questions"},  {"N4", "Ask Them &First"},
             {"N5", "&Mix Them In"},    {"C1", "&Create/Edit"},   {"BGM1", "&Music"},
             {"P1", "&Play"},           {"S1", "&Stop"},          {"N2", "&Choose Music..."},
+            {"ReviewMenu", "&Review"}, {"DueFirstItem", "&Due Proverbs First"},
             {"Help2", "&Help"},        {"Help1", "&Help"},       {"About2", "&About"},
         };
         for (const auto& item : items)
@@ -405,13 +406,25 @@ private slots:
         QCOMPARE(sharing, QStringList{caption});
     }
 
-    // The menu bar holds all five menus in one row across the window.
+    // The 復習 menu's line of today's count.
+    void theReviewMenuCountsTheDueProverbs()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            dir.write("kaitou.txt", "2026-12-05 10:00:00\tquestion\tさるもきからおちる\tmissed\t0\t100\n");
+        });
+        w.form->Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 15, 20, 30, 0); });
+        RunTitle(*w.form);
+        emit w.form->ReviewMenu->menu()->aboutToShow();
+        QCOMPARE(w.form->DueCountItem->caption(), QStringLiteral("Due today: 1"));
+    }
+
+    // The menu bar holds all six menus in one row across the window.
     void theMenuBarFitsTheWindow()
     {
         StartedWindow w;
         QMenuBar* bar = w.form->MainMenu1;
         int right = 0;
-        for (MenuItem* top : {w.form->N9, w.form->N6, w.form->N3, w.form->BGM1, w.form->Help2}) {
+        for (MenuItem* top : {w.form->N9, w.form->N6, w.form->N3, w.form->BGM1, w.form->ReviewMenu, w.form->Help2}) {
             const QRect place = bar->actionGeometry(top->action());
             QVERIFY2(place.isValid() && place.top() == bar->actionGeometry(w.form->N9->action()).top(),
                      qPrintable(Geometry(place)));
@@ -430,6 +443,7 @@ private slots:
         QTest::newRow("level") << QStringLiteral("N6") << int(Qt::Key_L);
         QTest::newRow("my questions") << QStringLiteral("N3") << int(Qt::Key_Q);
         QTest::newRow("music") << QStringLiteral("BGM1") << int(Qt::Key_M);
+        QTest::newRow("review") << QStringLiteral("ReviewMenu") << int(Qt::Key_R);
         QTest::newRow("help") << QStringLiteral("Help2") << int(Qt::Key_H);
     }
     void accessKeysOpenTheirMenus()

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 
+#include "core/learning/local_time.h"
 #include "core/saved_game.h"
 #include "ui/Unit2.h"
 #include "ui/desktop.h"
@@ -20,6 +21,7 @@
 #include "ui/help_window.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
+#include "ui/notebook_keeper.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -30,6 +32,20 @@ const QString kSavePrompt = QStringLiteral("ゲームを保存しますか？\n�
 void OpenMenu(MenuItem* menu)
 {
     emit menu->menu()->aboutToShow();
+}
+
+// The answer log of a player whose clock says 2026-12-15: the proverb missed
+// ten days ago is due and the least likely recalled, the one answered hard
+// then is due next (though it comes first in the log and in the bank), and
+// the one answered easily yesterday is not due.
+const char kDueLog[] =
+    "2026-12-05 10:00:00\tquestion\tさるもきからおちる\tright\t30\t100\n"
+    "2026-12-05 10:01:00\tquestion\tかねもちけんかせず\tmissed\t0\t100\n"
+    "2026-12-14 10:00:00\tquestion\tせいてんのへきれき\tright\t90\t100\n";
+
+kotoba::LocalTime OnTheFifteenth()
+{
+    return kotoba::MakeLocalTime(2026, 12, 15, 20, 30, 0);
 }
 
 // The game states the save prompt cares about.
@@ -273,13 +289,13 @@ private slots:
         StartedWindow w;
         TForm1& form = *w.form;
         Reach(w, Moment::AfterFirst);
-        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.Help2})
+        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
             OpenMenu(menu);
         QVERIFY(form.BitBtnSaikai->isHidden());
         QVERIFY(!form.LblQ->isHidden());
 
         form.BitBtnStart->click();
-        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.Help2}) {
+        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.ReviewMenu, form.Help2}) {
             OpenMenu(menu);
             QVERIFY(!form.Timer1->enabled());
             QVERIFY(form.LblQ->isHidden());
@@ -408,6 +424,60 @@ private slots:
             QVERIFY(!AnswerOf(form).isEmpty());
             QVERIFY2(fourth.errors.isEmpty(), qPrintable(fourth.errors.join('\n')));
         }
+    }
+
+    // 復習 > 期限の来たことわざを先に出す: unchecked, the log changes no draw;
+    // checked, the due proverbs come first, the least likely recalled first.
+    // The menu counts the proverbs due today whenever it opens, and the
+    // choice outlasts a restart.
+    void dueProverbsFirst()
+    {
+        StartedWindow plain;
+        RunTitle(*plain.form);
+        plain.form->BitBtnStart->click();
+
+        StartedWindow first([](const TestDir& dir) { dir.write("kaitou.txt", kDueLog); });
+        TForm1& form = *first.form;
+        form.Notebook().SetClock(&OnTheFifteenth);
+        RunTitle(form);
+        QVERIFY(!form.DueFirstItem->checked());
+        form.BitBtnStart->click();
+        QCOMPARE(AnswerOf(form), AnswerOf(*plain.form));
+        QCOMPARE(first.draws, plain.draws);
+        QVERIFY2(AnswerOf(form) != QStringLiteral("かねもちけんかせず"), "the seed happens to draw the due one");
+
+        // Checked during the question, which plays on.
+        OpenMenu(form.ReviewMenu);
+        QVERIFY(form.BitBtnSaikai->isVisible());
+        QCOMPARE(form.DueCountItem->caption(), QStringLiteral("今日の復習：2個"));
+        QVERIFY(!form.DueCountItem->enabled());
+        form.DueFirstItem->action()->trigger();
+        QVERIFY(form.DueFirstItem->checked());
+        QCOMPARE(QString::fromStdString(first.dir.read("settei.txt")), QStringLiteral("due_first=yes\n"));
+        form.BitBtnSaikai->click();
+        Answer(form);
+
+        form.BitBtnStart->click();
+        QCOMPARE(AnswerOf(form), QStringLiteral("かねもちけんかせず"));
+        Answer(form);  // with every point left: easy, and due no more today
+        OpenMenu(form.ReviewMenu);
+        QCOMPARE(form.DueCountItem->caption(), QStringLiteral("今日の復習：1個"));
+        form.BitBtnStart->click();
+        QCOMPARE(AnswerOf(form), QStringLiteral("さるもきからおちる"));
+        QVERIFY2(first.errors.isEmpty(), qPrintable(first.errors.join('\n')));
+        first.form.reset();
+
+        {
+            StartedWindow again({}, {}, false, first.dir.file("kotobamazeccha"));
+            QCOMPARE(again.form->State.AppDir, first.dir.dir());
+            QVERIFY(again.form->DueFirstItem->checked());
+            RunTitle(*again.form);
+            again.form->DueFirstItem->action()->trigger();
+            QVERIFY(!again.form->DueFirstItem->checked());
+            QCOMPARE(QString::fromStdString(first.dir.read("settei.txt")), QStringLiteral("due_first=no\n"));
+        }
+        StartedWindow third({}, {}, false, first.dir.file("kotobamazeccha"));
+        QVERIFY(!third.form->DueFirstItem->checked());
     }
 
     void aChoiceThatCannotBeSavedIsToldOnceBetweenQuestions()
@@ -694,12 +764,13 @@ private slots:
         for (const char* topic : {"遊び方", "得点", "ブロックとレベル", "mondai.txt", "前回の続きから", "BGM", "ローマ字",
                                   "fcitx5-mozc", "ActiveByDefault=True", "~/.local/share/kotobamazeccha/",
                                   "$XDG_DATA_HOME/kotobamazeccha/", "/usr/share/games/kotobamazeccha/", "ことわざ帳",
-                                  "kotowaza.txt", "苦手を自作問題に入れる", "EDICT", "CC BY-SA 3.0"})
+                                  "kotowaza.txt", "苦手を自作問題に入れる", "EDICT", "CC BY-SA 3.0", "期限の来たことわざを先に出す",
+                                  "due_first=yes", "今日の復習"})
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
         // Each numbered section is there, and opening at it brings it to the top.
         QScrollBar* scroll = help.browser()->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
-        for (int context : {6, 1, 7, 4, 9, 8}) {
+        for (int context : {6, 1, 7, 4, 9, 8, 10}) {
             help.ShowFile(QStringLiteral(HELP_FILE), context);
             const int top = AnchorTop(*help.browser(), QStringLiteral("context-%1").arg(context));
             QVERIFY2(top >= 0, qPrintable(QStringLiteral("context-%1").arg(context)));

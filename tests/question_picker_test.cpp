@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "core/learning/due_questions.h"
+#include "core/learning/review_schedule.h"
 #include "core/question_bank.h"
 #include "core/question_picker.h"
+#include "core/text_encoding.h"
 #include "scripted_random.h"
 
 namespace kotoba {
@@ -191,6 +194,66 @@ TEST(Picker, NeverAsksTheSameTextTwiceInAGame)
             if (state.UsedFlags[static_cast<std::size_t>(i)])
                 used.push_back(i);
         EXPECT_EQ(used, c.usedAfter);
+    }
+}
+
+// 復習 > 期限の来たことわざを先に出す: the proverbs due for review come
+// first, the least likely to be recalled first, before the usual draw.
+TEST(Picker, DueProverbsFirstThenTheUsualDraw)
+{
+    const int today = 20000;
+    // How each proverb was answered, and on which day. Forgotten longest
+    // ago, with the least stability, comes first; an Easy answer yesterday
+    // is not due.
+    GameState state = GameWithOwnQuestions(2);
+    ReviewSchedule schedule;
+    const auto answered = [&](const std::u16string& text, int daysAgo, int pointsLeft) {
+        ASSERT_TRUE(schedule.Count({{today - daysAgo, 0}, EncodeUtf8(text), pointsLeft > 0, pointsLeft, 100}));
+    };
+    answered(BuiltIn(30), 10, 0);   // missed: due after 1 day, recall lowest
+    answered(BuiltIn(5), 10, 30);   // hard
+    answered(BuiltIn(12), 10, 60);  // good: due after 2 days, recall highest of the due
+    answered(BuiltIn(1), 1, 90);    // easy, yesterday: not due
+    answered(u"じさくもんだい1", 5, 0);  // an own question, missed five days ago
+    const DueQuestions dueFirst = [&] { return DueQuestionOrder(state, schedule, today); };
+
+    struct Draw {
+        bool ownFirst;
+        std::u16string answer;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> before;
+        std::vector<int> random;
+        std::vector<Draw> draws;
+    };
+    const Case cases[] = {
+        {"the due ones, least likely recalled first, built-in or own; then the usual draw",
+         {}, {7},
+         {{false, BuiltIn(30)}, {false, u"じさくもんだい1"}, {false, BuiltIn(5)}, {false, BuiltIn(12)},
+          {false, BuiltIn(8)}}},
+        {"a due proverb whose text this game has asked is not asked again",
+         [](GameState& s) { s.AskedTexts.insert(BuiltIn(30)); }, {7},
+         {{false, u"じさくもんだい1"}, {false, BuiltIn(5)}, {false, BuiltIn(12)}, {false, BuiltIn(8)}}},
+        {"own questions first keep their place: drawn at random before the due ones",
+         {}, {1, 1, 0, 7},
+         {{true, u"じさくもんだい2"}, {true, u"じさくもんだい1"}, {true, BuiltIn(30)}, {true, BuiltIn(5)},
+          {true, BuiltIn(12)}, {true, BuiltIn(8)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearUsedFlags(state);
+        state.OwnUsedCount = 0;
+        if (c.before)
+            c.before(state);
+        ScriptedRandom random(c.random);
+        for (const Draw& draw : c.draws) {
+            PickQuestion(state, random, {}, draw.ownFirst ? kOwnFirst : kAllAlike, dueFirst);
+            EXPECT_EQ(state.Answer, draw.answer);
+        }
+        EXPECT_TRUE(random.finished()) << "fewer draws than scripted";
+        // The due draws ask the random source nothing.
+        EXPECT_EQ(random.bounds.back(), state.TotalCount);
     }
 }
 

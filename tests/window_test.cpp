@@ -281,6 +281,10 @@ private slots:
         row("S1", "停止(&S)", "BGM1", true, false);
         row("N1", "", "BGM1", true, false);
         row("N2", "曲の選択(&C)", "BGM1", true, false);
+        row("ReviewMenu", "復習(&R)", "", false, false);
+        row("DueFirstItem", "期限の来たことわざを先に出す(&D)", "ReviewMenu", true, false);
+        row("ReviewSeparator", "", "ReviewMenu", true, false);
+        row("DueCountItem", "今日の復習：0個", "ReviewMenu", false, false);
         row("Help2", "ヘルプ(&H)", "", false, false);
         row("Help1", "ヘルプ(&H)", "Help2", true, false);
         row("N8", "", "Help2", true, false);
@@ -317,7 +321,7 @@ private slots:
         QStringList bar;
         for (QAction* action : w.form->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "自作問題(&J)", "BGM(&B)", "ヘルプ(&H)"}));
+        QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "自作問題(&J)", "BGM(&B)", "復習(&R)", "ヘルプ(&H)"}));
     }
 
     void gameMenuOrder()

@@ -20,6 +20,7 @@
 #include "core/errors.h"
 #include "core/file_io.h"
 #include "core/game_folders.h"
+#include "core/learning/due_questions.h"
 #include "core/own_questions.h"
 #include "core/paths.h"
 #include "core/question_bank.h"
@@ -79,6 +80,12 @@ QString HelpFileName()
 {
     return GameLanguage() == kotoba::Language::English ? QStringLiteral("コトバマゼッチャ.en.hlp")
                                                         : QStringLiteral("コトバマゼッチャ.hlp");
+}
+
+// The line of the 復習 menu that tells how many proverbs are due today.
+QString DueCountCaption(int due)
+{
+    return TForm1::tr("今日の復習：%1個", "how many proverbs are due for review today").arg(due);
 }
 
 QString PictureFile(const char* name)
@@ -242,6 +249,8 @@ void TForm1::ConnectMenu()
     bind(N4, &TForm1::N4Click);
     bind(N5, &TForm1::N5Click);
     bind(C1, &TForm1::C1Click);
+    bind(ReviewMenu, &TForm1::ReviewMenuClick);
+    bind(DueFirstItem, &TForm1::DueFirstItemClick);
     bind(Help1, &TForm1::Help1Click);
     bind(P1, &TForm1::P1Click);
     bind(S1, &TForm1::S1Click);
@@ -428,12 +437,19 @@ void TForm1::CreateMenu()
     N2 = new MenuItem(BGM1, QStringLiteral("N2"), tr("曲の選択(&C)"));
     P1->setChecked(true);
 
+    ReviewMenu = new MenuItem(MainMenu1, QStringLiteral("ReviewMenu"), tr("復習(&R)"));
+    DueFirstItem = new MenuItem(ReviewMenu, QStringLiteral("DueFirstItem"), tr("期限の来たことわざを先に出す(&D)"), true);
+    ReviewSeparator = MenuItem::Separator(ReviewMenu, QStringLiteral("ReviewSeparator"));
+    // Counted afresh each time the menu opens; no menu opens before the title ends.
+    DueCountItem = new MenuItem(ReviewMenu, QStringLiteral("DueCountItem"), DueCountCaption(0));
+    DueCountItem->setEnabled(false);
+
     Help2 = new MenuItem(MainMenu1, QStringLiteral("Help2"), tr("ヘルプ(&H)"));
     Help1 = new MenuItem(Help2, QStringLiteral("Help1"), tr("ヘルプ(&H)"));
     N8 = MenuItem::Separator(Help2, QStringLiteral("N8"));
     About2 = new MenuItem(Help2, QStringLiteral("About2"), tr("バージョン情報(&A)"));
 
-    for (MenuItem* top : {N9, N6, N3, BGM1, Help2})
+    for (MenuItem* top : {N9, N6, N3, BGM1, ReviewMenu, Help2})
         top->setEnabled(false);
 }
 
@@ -598,8 +614,9 @@ void TForm1::ShuffleAnswer()
 
 void TForm1::PickQuestion()
 {
-    const bool lastOwnDrawn =
-        kotoba::PickQuestion(State, *random_, &TForm1::ProcessMessages, [this] { return N5->checked(); });
+    const bool lastOwnDrawn = kotoba::PickQuestion(
+        State, *random_, &TForm1::ProcessMessages, [this] { return N5->checked(); },
+        [this] { return DueQuestionsFirst(); });
     if (lastOwnDrawn) {
         N4->setEnabled(false);
         N5->setEnabled(false);
@@ -621,6 +638,16 @@ void TForm1::ReadChoices()
     const bool ownFirst = choices_->choices().OwnQuestionsFirst();
     N4->setChecked(ownFirst);
     N5->setChecked(!ownFirst);
+    DueFirstItem->setChecked(choices_->choices().DueFirst());
+}
+
+// The questions the draw takes first while 期限の来たことわざを先に出す is
+// checked; unchecked, none, and the draw is the usual one.
+std::vector<int> TForm1::DueQuestionsFirst()
+{
+    if (!DueFirstItem->checked())
+        return {};
+    return kotoba::DueQuestionOrder(State, notebook_->schedule(), notebook_->Now().day);
 }
 
 void TForm1::ReadSavedGame()
@@ -723,6 +750,7 @@ void TForm1::EndTitleSequence()
     EditAns->setEnabled(true);
     N9->setEnabled(true);
     N3->setEnabled(true);
+    ReviewMenu->setEnabled(true);
     Help2->setEnabled(true);
 
     LblTitle->setFont(GameFont(24, true, true));
@@ -1308,6 +1336,25 @@ void TForm1::C1Click()
                                                        "%1\nを開くプログラムが見つかりません。\n"
                                                        "テキストエディターで開いて、自分の問題を1行に1問ずつ書いてください。")
                                .arg(file));
+}
+
+void TForm1::ReviewMenuClick()
+{
+    PauseRound();
+    ShowDueCount();
+}
+
+// Today's count, as the player's clock and this run's answers say now.
+void TForm1::ShowDueCount()
+{
+    DueCountItem->action()->setText(DueCountCaption(notebook_->schedule().DueCount(notebook_->Now().day)));
+}
+
+// Read at the next draw, also in the middle of a game.
+void TForm1::DueFirstItemClick()
+{
+    DueFirstItem->setChecked(!DueFirstItem->checked());
+    choices_->SetDueFirst(DueFirstItem->checked());
 }
 
 void TForm1::Help1Click()

@@ -109,6 +109,10 @@ public:
     MenuItem* S1 = nullptr;
     MenuItem* N1 = nullptr;
     MenuItem* N2 = nullptr;
+    MenuItem* ReviewMenu = nullptr;     // 復習
+    MenuItem* DueFirstItem = nullptr;   // 期限の来たことわざを先に出す
+    MenuItem* ReviewSeparator = nullptr;
+    MenuItem* DueCountItem = nullptr;   // how many are due today, a disabled line
     MenuItem* Help2 = nullptr;
     MenuItem* Help1 = nullptr;
     MenuItem* N8 = nullptr;
@@ -156,6 +160,8 @@ public:
     void N4Click();
     void N5Click();
     void C1Click();
+    void ReviewMenuClick();
+    void DueFirstItemClick();
     void Help1Click();
     void FormCloseQuery(bool& CanClose);
     // Sets `key` to 0 when the window has acted on it, so it goes no further.
@@ -227,6 +233,8 @@ private:
     void ChooseLevel(MenuItem* chosen, int level);
     void ChooseQuestionSource(MenuItem* chosen, MenuItem* other);
     void ReadChoices();
+    std::vector<int> DueQuestionsFirst();
+    void ShowDueCount();
     void ConnectMenu();
     kotoba::Audio& Sound();
     bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);

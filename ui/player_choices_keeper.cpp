@@ -32,6 +32,14 @@ void PlayerChoicesKeeper::SetOwnQuestionsFirst(bool first)
     Save();
 }
 
+void PlayerChoicesKeeper::SetDueFirst(bool first)
+{
+    if (choices_.DueFirst() == first)
+        return;
+    choices_.SetDueFirst(first);
+    Save();
+}
+
 void PlayerChoicesKeeper::Save()
 {
     if (!writable_)

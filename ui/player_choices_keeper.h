@@ -41,6 +41,8 @@ public:
     const kotoba::PlayerChoices& choices() const { return choices_; }
     // 自作問題 > 優先的に使う (true) or 優先的に使わない; saved when it changes.
     void SetOwnQuestionsFirst(bool first);
+    // 復習 > 期限の来たことわざを先に出す, checked or not; saved when it changes.
+    void SetDueFirst(bool first);
     // A question has ended: a failure held back is told once its handler is done.
     void QuestionEnded();
 

@@ -644,6 +644,19 @@ Open it in a text editor and write your own questions, one on each line.</transl
         <source>BGMプレーヤー</source>
         <translation>Music player</translation>
     </message>
+    <message>
+        <source>今日の復習：%1個</source>
+        <comment>how many proverbs are due for review today</comment>
+        <translation>Due today: %1</translation>
+    </message>
+    <message>
+        <source>復習(&amp;R)</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>期限の来たことわざを先に出す(&amp;D)</source>
+        <translation>&amp;Due Proverbs First</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
