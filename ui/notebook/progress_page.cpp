@@ -171,11 +171,12 @@ void ProgressPage::Show(const kotoba::AnswerLog& log, int today, int highScore)
     knownPoints.reserve(static_cast<qsizetype>(known.size()));
     for (std::size_t i = 0; i < known.size(); ++i)
         knownPoints.append(QPointF(AxisTime(firstDay + static_cast<int>(i)), known[i]));
-    known_->replace(knownPoints);
     knownDays_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AxisTime(firstDay))),
                          QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(AxisTime(today))));
     const int mostKnown = known.empty() ? 0 : *std::max_element(known.begin(), known.end());
     CountFromZero(knownCount_, mostKnown);
+    // Points after the axes: each change of an axis places every point again.
+    known_->replace(knownPoints);
     const int knownToday = known.empty() ? 0 : known.back();
     const bool anyKnown = mostKnown > 0;
     knownView_->setVisible(anyKnown);
@@ -203,8 +204,6 @@ void ProgressPage::Show(const kotoba::AnswerLog& log, int today, int highScore)
         points[game.level + 1].append(QPointF(AxisTime(game.time.day, game.time.second), game.score));
         finished.push_back(game.score);
     }
-    for (int i = 0; i < 3; ++i)
-        scores_[i]->replace(points[i]);
     // From the start of the first game's day to the end of the last one's.
     const qreal from = AxisTime(firstGameDay);
     const qreal to = AxisTime(lastGameDay + 1);
@@ -218,6 +217,8 @@ void ProgressPage::Show(const kotoba::AnswerLog& log, int today, int highScore)
     scoreDays_->setTickCount(std::min(spanDays + 1, 7));
     const int topScore = finished.empty() ? 0 : *std::max_element(finished.begin(), finished.end());
     CountFromZero(scorePoints_, std::max(topScore, highScore));
+    for (int i = 0; i < 3; ++i)
+        scores_[i]->replace(points[i]);
     const bool anyGame = !finished.empty();
     scoresView_->setVisible(anyGame);
     scoresNote_->setVisible(!anyGame);
