@@ -29,9 +29,9 @@ QDate DateOf(int day)
 
 // Where a moment lies on a time axis: the axis writes its labels in the
 // player's local time, as the log keeps its times.
-qreal AxisTime(int day, int second = 0)
+qreal AxisTime(int day)
 {
-    return static_cast<qreal>(QDateTime(DateOf(day), QTime(0, 0).addSecs(second)).toMSecsSinceEpoch());
+    return static_cast<qreal>(DateOf(day).startOfDay().toMSecsSinceEpoch());
 }
 
 // Numbers of whole things on a value axis: a round step (1, 2 or 5 times a
@@ -194,6 +194,13 @@ void ProgressPage::Show(const kotoba::AnswerLog& log, int today, int highScore)
     std::vector<int> finished;  // scores, oldest first
     int firstGameDay = 0;
     int lastGameDay = 0;
+    // The local time of a day's start is worked out once for all the games
+    // of that day (the log's games come day by day): it is the slowest step
+    // here. A time of day is then counted from it, so a game on the day the
+    // clocks change lies up to an hour off, which no reader of a chart of
+    // days can see.
+    int dayOfStart = 0;
+    qreal startOfDay = AxisTime(dayOfStart);
     for (const kotoba::FinishedGame& game : log.Games()) {
         if (game.end != kotoba::GameEnd::Over && game.end != kotoba::GameEnd::Clear)
             continue;
@@ -201,7 +208,11 @@ void ProgressPage::Show(const kotoba::AnswerLog& log, int today, int highScore)
             firstGameDay = lastGameDay = game.time.day;
         firstGameDay = std::min(firstGameDay, game.time.day);
         lastGameDay = std::max(lastGameDay, game.time.day);
-        points[game.level + 1].append(QPointF(AxisTime(game.time.day, game.time.second), game.score));
+        if (game.time.day != dayOfStart) {
+            dayOfStart = game.time.day;
+            startOfDay = AxisTime(dayOfStart);
+        }
+        points[game.level + 1].append(QPointF(startOfDay + game.time.second * 1000.0, game.score));
         finished.push_back(game.score);
     }
     // From the start of the first game's day to the end of the last one's.
