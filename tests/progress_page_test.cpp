@@ -209,7 +209,7 @@ private slots:
                 AddGame(log, day, (day / 3) % 3 - 1, (day * 37) % 2000, kotoba::GameEnd::Over);
         }
         ProgressPage page;
-        page.resize(560, 620);
+        page.resize(600, 440);
         page.Show(log, kToday, 1800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -61,7 +61,7 @@ QChartView* NewChartView(QChart* chart, QWidget* parent)
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
     // Room for the axes' labels and titles at any font size.
-    view->setMinimumSize(360, 240);
+    view->setMinimumSize(300, 200);
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return view;
 }
