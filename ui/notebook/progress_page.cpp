@@ -195,10 +195,11 @@ void ProgressPage::Show(const kotoba::AnswerLog& log, int today, int highScore)
     int firstGameDay = 0;
     int lastGameDay = 0;
     // The local time of a day's start is worked out once for all the games
-    // of that day (the log's games come day by day): it is the slowest step
-    // here. A time of day is then counted from it, so a game on the day the
-    // clocks change lies up to an hour off, which no reader of a chart of
-    // days can see.
+    // of that day (the log's games come day by day): every conversion to
+    // local time has the C library look at the time zone file again. A
+    // time of day is then counted from it, so a game on the day the clocks
+    // change lies up to an hour off, which no reader of a chart of days can
+    // see.
     int dayOfStart = 0;
     qreal startOfDay = AxisTime(dayOfStart);
     for (const kotoba::FinishedGame& game : log.Games()) {
