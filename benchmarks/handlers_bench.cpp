@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTableView>
 
 #include <chrono>
@@ -29,6 +30,7 @@
 #include "ui/game_timer.h"
 #include "ui/notebook_keeper.h"
 #include "ui/notebook_window.h"
+#include "ui/notebook/progress_page.h"
 
 namespace {
 
@@ -449,6 +451,53 @@ void ReplayAnswerLog(benchmark::State& state)
     }
 }
 BENCHMARK(ReplayAnswerLog)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A year of a keen player's log: 200,000 answers over 5,000 proverbs, about
+// 550 a day, and a finished game every hundred answers, 2,000 in all, at
+// every level.
+const kotoba::AnswerLog& YearOfPlay()
+{
+    static const kotoba::AnswerLog log = [] {
+        constexpr long kAnswers = 200000;
+        constexpr long kProverbs = 5000;
+        kotoba::AnswerLog log;
+        const int firstDay = kotoba::DayNumber(2026, 1, 1);
+        for (long i = 0; i < kAnswers; ++i) {
+            const int left = static_cast<int>(i * 7 % 11) * 10;
+            const kotoba::LocalTime time{firstDay + static_cast<int>(i * 365 / kAnswers), static_cast<int>(i % 86400)};
+            log.Add(kotoba::AnsweredQuestion{time, "ことわざ" + std::to_string(i * 7919 % kProverbs), left > 0, left, 100});
+            if (i % 100 == 99)
+                log.Add(kotoba::FinishedGame{time, static_cast<int>(i / 100 % 3) - 1, static_cast<int>(i * 13 % 2500), 5,
+                                             i % 200 == 99 ? kotoba::GameEnd::Over : kotoba::GameEnd::Clear});
+        }
+        return log;
+    }();
+    return log;
+}
+
+// The notebook's page of progress (成績) made, filled from that log (the
+// known proverbs of each of the last 90 days replayed from every answer,
+// the 2,000 games marked) and painted: the wait on the window's thread
+// when the player opens the page.
+void ShowProgressPage(benchmark::State& state)
+{
+    const kotoba::AnswerLog& log = YearOfPlay();
+    const int today = kotoba::DayNumber(2026, 12, 31);
+    for (auto _ : state) {
+        ProgressPage page;
+        page.resize(560, 620);
+        page.Show(log, today, 2400);
+        page.show();
+        QCoreApplication::processEvents();
+        page.repaint();
+        state.PauseTiming();
+        if (log.Games().size() != 2000 || page.scoreSeries(-1)->count() + page.scoreSeries(0)->count() +
+                                                  page.scoreSeries(1)->count() != 2000)
+            state.SkipWithError("not every game is marked");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowProgressPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -398,6 +398,104 @@ All rights reserved.
     </message>
 </context>
 <context>
+    <name>ProgressPage</name>
+    <message>
+        <source>覚えたことわざの数 (最近%1日)</source>
+        <translation>Proverbs known (last %1 days)</translation>
+    </message>
+    <message>
+        <source>覚えたことわざ</source>
+        <translation>Proverbs known</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>M/d</source>
+        <comment>a day on the axis of a chart (QDateTime format)</comment>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>覚えたことわざの数</source>
+        <translation>Proverbs known</translation>
+    </message>
+    <message>
+        <source>終えたゲームの得点</source>
+        <translation>Scores of finished games</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <comment>the low level, in the chart&apos;s legend</comment>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <comment>the middle level, in the chart&apos;s legend</comment>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <comment>the high level, in the chart&apos;s legend</comment>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>High score</translation>
+    </message>
+    <message>
+        <source>この%1日に覚えたことわざはまだありません。問題に正解すると、覚えたことわざの数がここに日ごとに出ます。</source>
+        <translation>No proverb known in these %1 days yet. Answer questions right, and the number of proverbs you know shows here day by day.</translation>
+    </message>
+    <message>
+        <source>今日 %1、%2日間で最も多い日 %3</source>
+        <translation>today %1, most in %2 days %3</translation>
+    </message>
+    <message>
+        <source>yyyy/M</source>
+        <comment>a month on the axis of a chart (QDateTime format)</comment>
+        <translation>MMM yyyy</translation>
+    </message>
+    <message>
+        <source>終えたゲームはまだありません。ゲームオーバーかゲームクリアまで遊ぶと、その得点がここに出ます。</source>
+        <translation>No finished game yet. Play a game to its game over or game clear, and its score shows here.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ゲーム、最高 %1 点、ハイスコア %2 点</source>
+        <translation>
+            <numerusform>%n game, best %1 points, high score %2</numerusform>
+            <numerusform>%n games, best %1 points, high score %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>覚えたことわざ %1</source>
+        <translation>Proverbs known: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>最近%nゲームの平均 %1 点</source>
+        <translation>
+            <numerusform>Last game: %1 points</numerusform>
+            <numerusform>Last %n games: %1 points on average</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>終えたゲームなし</source>
+        <translation>No finished game</translation>
+    </message>
+    <message>
+        <source>ハイスコア %1 点</source>
+        <translation>High score: %1</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Progress</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>問題文の表示時間</source>
