@@ -60,6 +60,12 @@ void BackgroundFileWriter::WaitUntilWritten()
     changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
+bool BackgroundFileWriter::Idle()
+{
+    std::lock_guard lock(mutex_);
+    return waiting_.empty() && !writing_;
+}
+
 void BackgroundFileWriter::Run()
 {
     std::unique_lock lock(mutex_);

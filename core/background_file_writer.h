@@ -51,6 +51,9 @@ public:
     void Append(std::string path, std::string lines, std::string header, std::string tornLineEnd);
     // Returns when everything handed over has been written (or has failed).
     void WaitUntilWritten();
+    // Nothing is waiting or being written: the outcome of every write handed
+    // over so far has been given.
+    bool Idle();
 
 private:
     struct Job {

@@ -308,10 +308,12 @@ private slots:
         QCOMPARE(w.errors.size(), 1);  // no music there
         form.BitBtnStart->click();
         form.EditAns->setText(QString::fromStdU16String(form.State.Answer));
-        // The notebook's record, saved at the end of the question.
+        // The notebook's record and the answer log, written at the end of
+        // the question: told together, in one box.
         form.Notebook().WaitUntilSaved();
         QTRY_COMPARE(w.errors.size(), 2);
         QVERIFY(w.errors[1].contains(QStringLiteral("/proc/kotowaza.txt")));
+        QVERIFY(w.errors[1].contains(QStringLiteral("/proc/kaitou.txt")));
         form.C1->action()->trigger();
         QCOMPARE(w.errors.size(), 3);
         QVERIFY(w.errors[2].contains(QStringLiteral("/proc/mondai.txt")));

@@ -210,12 +210,12 @@ void NotebookKeeper::Log(const std::optional<std::string>& line)
 
 void NotebookKeeper::Written(const std::string& path, std::exception_ptr failure)
 {
-    if (!failure) {
+    if (!failure)
         failing_.erase(path);
-        return;
-    }
-    if (failing_.insert(path).second)
-        Failed(ErrorText(failure));
+    else if (failing_.insert(path).second)
+        heldFailures_.append(ErrorText(failure));
+    // After the outcomes the writer has already sent, which come in order.
+    QMetaObject::invokeMethod(this, [this] { TellFailureOnceIdle(); }, Qt::QueuedConnection);
 }
 
 void NotebookKeeper::Failed(const QString& message)
@@ -225,9 +225,11 @@ void NotebookKeeper::Failed(const QString& message)
     TellFailureOnceIdle();
 }
 
+// The record and the log of one question are written one after the other:
+// what failed of both is told together, in one box, once both are done.
 void NotebookKeeper::TellFailureOnceIdle()
 {
-    if (heldFailures_.isEmpty() || game_.questionRunning())
+    if (heldFailures_.isEmpty() || game_.questionRunning() || (writer_ && !writer_->Idle()))
         return;
     const QString message = heldFailures_.join(QStringLiteral("\n\n"));
     heldFailures_.clear();

@@ -124,7 +124,6 @@ private:
     bool placed_ = false;
     std::set<std::string> failing_;  // files whose last write failed, told once
     QStringList heldFailures_;
-    int savesPending_ = 0;
     kotoba::BackgroundFileWriter::WriteFile writeFile_;
     std::unique_ptr<kotoba::BackgroundFileWriter> writer_;
 };
