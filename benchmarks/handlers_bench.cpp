@@ -27,8 +27,8 @@
 #include "ui/Unit1.h"
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_window.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "ui/desktop.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_model.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_model.h"
+#include "ui/notebook/notebook_window.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
@@ -338,12 +338,12 @@ private slots:
         } else {
             QVERIFY2(frame.left() > screen.left() && frame.right() < screen.right(), qPrintable(Describe(frame)));
         }
-        // Narrowed or not, it reads: the meaning takes what the other
-        // columns leave, and the list needs no scrolling sideways.
+        // Narrowed or not, it reads: the reading and the kanji form take what
+        // the other columns leave, and the list needs no scrolling sideways.
         QTableView* table = notebook->table();
         const int em = notebook->fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-        QVERIFY2(table->horizontalHeader()->sectionSize(NotebookModel::Meaning) >= 4 * em,
-                 qPrintable(QString::number(table->horizontalHeader()->sectionSize(NotebookModel::Meaning))));
+        QVERIFY2(table->horizontalHeader()->sectionSize(NotebookModel::KanjiForm) >= 4 * em,
+                 qPrintable(QString::number(table->horizontalHeader()->sectionSize(NotebookModel::KanjiForm))));
         QVERIFY(!table->horizontalScrollBar()->isVisible());
         if (across < 0 || (across != 0.5 && down == 0.5))
             SaveScreen(QStringLiteral("notebook_%1").arg(across < 0 ? QStringLiteral("centred")

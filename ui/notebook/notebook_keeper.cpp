@@ -1,7 +1,9 @@
-#include "ui/notebook_keeper.h"
+#include "ui/notebook/notebook_keeper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTableView>
 #include <QTimer>
 
@@ -10,6 +12,7 @@
 #include "core/errors.h"
 #include "core/file_io.h"
 #include "core/kana_order.h"
+#include "core/learning/anki_export.h"
 #include "core/own_questions.h"
 #include "core/paths.h"
 #include "core/practice_questions.h"
@@ -18,8 +21,9 @@
 #include "core/text_encoding.h"
 #include "ui/error_box.h"
 #include "ui/language.h"
-#include "ui/notebook_model.h"
-#include "ui/notebook_window.h"
+#include "ui/open_dialog.h"
+#include "ui/notebook/notebook_model.h"
+#include "ui/notebook/notebook_window.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -145,6 +149,7 @@ void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredR
         Log(kotoba::AnswerLogLine(answer));
     }
     if (model_) {
+        model_->SetToday(answer.time.day);
         const int index = record_->IndexOf(utf8);
         const int row = model_->ProverbCounted(index);
         // The practice button's answer spoke of the 苦手 proverbs as they were.
@@ -259,9 +264,10 @@ void NotebookKeeper::Open()
         }
     }
     if (!window_) {
-        model_ = new NotebookModel(*record_, *meanings_, this);
+        model_ = new NotebookModel(*record_, *meanings_, schedule_, now_().day, this);
         window_ = new NotebookWindow(model_, game_.window);
         window_->onPractice = [this] { PracticeWeakProverbs(); };
+        window_->onExport = [this] { ExportToAnki(); };
     }
     if (!meaningsProblem.isEmpty())
         window_->ShowMessage(meaningsProblem);
@@ -298,6 +304,9 @@ void NotebookKeeper::Refresh()
         }
     }
     window_->ShowSummary(kotoba::kBuiltInCount, met, answeredRight);
+    model_->SetToday(now_().day);
+    window_->ShowDueCount(model_->DueCount());
+    window_->ShowDetail();
     const auto& records = record_->Records();
     window_->SetPracticeEnabled(std::any_of(records.begin(), records.end(), kotoba::IsWeak));
 }
@@ -339,4 +348,37 @@ void NotebookKeeper::PracticeWeakProverbs()
         message += tr("自作問題 → 優先的に使う を選びました。次の新しいゲームから先に出題します。");
     }
     window_->ShowAnswer(message);
+}
+
+void NotebookKeeper::ExportToAnki()
+{
+    FileSaveDialog dialog(this, QStringLiteral("AnkiSaveDialog"));
+    dialog.title = tr("Ankiに書き出す");
+    dialog.filter = tr("テキストファイル(*.txt)|*.txt");
+    dialog.fileName = QDir::home().filePath(tr("ことわざ帳") + QStringLiteral(".txt"));
+    if (!game_.chooseSaveFile(window_, dialog))
+        return;
+    // The words Anki shows follow the game's language; tags hold no spaces.
+    const kotoba::AnkiWords words{
+        tr("読み").toStdString(),
+        tr("漢字").toStdString(),
+        tr("意味").toStdString(),
+        tr("タグ").toStdString(),
+        tr("苦手").toStdString(),
+        tr("標準").toStdString(),
+        tr("自作").toStdString(),
+        tr("英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、CC BY-SA 3.0）によります。")
+            .toStdString(),
+    };
+    const std::string bytes = kotoba::AnkiExportText(record(), *meanings_, words);
+    try {
+        kotoba::ReplaceFileBytes(QFile::encodeName(dialog.fileName).toStdString(), bytes);
+    } catch (const std::exception& error) {
+        window_->ShowAnswer(tr("Anki 用のファイルを書き出せませんでした。"));
+        ShowErrorBox(window_, ErrorText(error));
+        return;
+    }
+    window_->ShowAnswer(tr("%n 個のことわざを %1 に書き出しました。Anki の「ファイル → 読み込む」で読み込めます。", nullptr,
+                           static_cast<int>(record().Records().size()))
+                            .arg(QDir::toNativeSeparators(dialog.fileName)));
 }

@@ -21,6 +21,7 @@
 #include "core/proverb_meanings.h"
 #include "core/proverb_notebook.h"
 
+class FileSaveDialog;
 class NotebookModel;
 class NotebookWindow;
 class QWidget;
@@ -52,6 +53,8 @@ public:
         std::function<bool(bool forPlayersRequest)> playerFolderReady;
         // The next game asks the own questions first (自作問題 > 優先的に使う).
         std::function<void()> askOwnQuestionsFirst;
+        // Shows the save dialog (Dialogs::ChooseSaveFile).
+        std::function<bool(QWidget* parent, FileSaveDialog& dialog)> chooseSaveFile;
     };
 
     explicit NotebookKeeper(Game game);
@@ -74,6 +77,9 @@ public:
     void TakeKeys();
     // Adds the 苦手 proverbs to mondai.txt; the practice button.
     void PracticeWeakProverbs();
+    // Writes the proverbs met to a text file for Anki, where the player
+    // chooses; the export button.
+    void ExportToAnki();
 
     NotebookWindow* window() const;
     const kotoba::ProverbNotebook& record();
