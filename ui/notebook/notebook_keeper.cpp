@@ -378,7 +378,7 @@ void NotebookKeeper::ExportToAnki()
         ShowErrorBox(window_, ErrorText(error));
         return;
     }
-    window_->ShowAnswer(tr("%n 個のことわざを %1 に書き出しました。Anki の「ファイル → 読み込む」で読み込めます。", nullptr,
+    window_->ShowAnswer(tr("%n 個のことわざを %1 に書き出しました。Anki の「ファイル → インポート」で読み込めます。", nullptr,
                            static_cast<int>(record().Records().size()))
                             .arg(QDir::toNativeSeparators(dialog.fileName)));
 }
