@@ -474,6 +474,17 @@ private slots:
         notebook->SelectRow(1);
         QVERIFY2(detail->toPlainText().contains(QStringLiteral("未学習：")), qPrintable(detail->toPlainText()));
         Screenshot(notebook, "notebook-review");
+
+        // Sorted by the right answers, most first: a proverb answered right
+        // moves up as the question ends, and stays selected.
+        notebook->sortChoice()->setCurrentIndex(NotebookModel::Right);
+        notebook->reverseButton()->setChecked(true);
+        QCOMPARE(Readings(notebook).first(), QStringLiteral("うそもほうべん"));
+        Play(form, u"さるもきからおちる", true);
+        Play(form, u"さるもきからおちる", true);
+        QCOMPARE(Readings(notebook).first(), QStringLiteral("さるもきからおちる"));
+        QCOMPARE(SelectedRow(notebook), 0);
+        QVERIFY2(detail->toPlainText().contains(QStringLiteral("正解 3 回")), qPrintable(detail->toPlainText()));
         QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
     }
 
