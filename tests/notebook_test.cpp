@@ -440,7 +440,14 @@ private slots:
         QVERIFY2(notebook->emptyNote()->text().startsWith(QStringLiteral("今日復習することわざはありません。")),
                  qPrintable(notebook->emptyNote()->text()));
 
-        // Two days on, yesterday's is overdue and the chances have fallen.
+        // The next day, the proverb missed yesterday is due today...
+        notebook->close();
+        form.Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 16, 9, 0, 0); });
+        OpenNotebook(form);
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("今日の復習（1）(&T)"));
+        QCOMPARE(Readings(notebook), QStringList{"せいてんのへきれき"});
+        QCOMPARE(review(0), (QStringList{"今日", "77%"}));
+        // ...and a day later overdue, its chance fallen further.
         notebook->close();
         form.Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 17, 9, 0, 0); });
         OpenNotebook(form);
