@@ -315,7 +315,7 @@ struct NotebookBench {
         game.resize(417, 415);
         game.show();
         keeper = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
-            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}});
+            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}, {}});
     }
     QWidget game;
     kotoba::GameState state;

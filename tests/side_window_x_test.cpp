@@ -322,12 +322,14 @@ private slots:
         const auto [left, right] = RoomBeside(game, screen);
         qInfo("game %s, notebook %s, room %d left and %d right; its least width %d", qPrintable(Describe(game)),
               qPrintable(Describe(frame)), left, right, notebook->minimumSizeHint().width());
-        // A game centred on a screen narrower than this leaves no room for
-        // the whole notebook: it is narrowed, on the roomier side, to the
-        // screen's edge. Elsewhere it keeps its width.
-        const bool centred = across < 0 || across == 0.5;
-        const bool narrowed = centred && screen.width() / notebook->devicePixelRatio() < 1600;
+        // Where neither side of the game has room for the whole notebook
+        // (every column whole: its size hint), it is narrowed, on the
+        // roomier side, to the screen's edge. Elsewhere it keeps its width.
         const bool onTheRight = frame.left() > game.right();
+        const int gap = onTheRight ? frame.left() - game.right() : game.left() - frame.right();
+        const int fullWidth =
+            frame.width() + qRound((notebook->sizeHint().width() - notebook->width()) * notebook->devicePixelRatio());
+        const bool narrowed = std::max(left, right) - gap + 1 < fullWidth;
         if (narrowed) {
             QCOMPARE(onTheRight, right >= left);
             // To the edge: Qt takes openbox's border of one of the screen's

@@ -109,7 +109,8 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     table_->setSortingEnabled(true);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &NotebookWindow::ShowSort);
     // The longest of the game's readings (17 kana) and kanji forms (13) whole.
-    const int cellMargin = em / 2 + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    // A cell keeps the focus frame's margin and a pixel on each side of its text.
+    const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
     widest_[0] = em * 17 + cellMargin;
     widest_[1] = em * 13 + cellMargin;
     const QFontMetrics metrics = fontMetrics();
@@ -209,6 +210,9 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     buttons->addWidget(export_);
     buttons->addWidget(message_, 1);
     auto* list = new QVBoxLayout(listPage);
+    // The window's own margins are enough at the sides: the page keeps its
+    // width for the list beside the game on a small screen.
+    list->setContentsMargins(0, list->contentsMargins().top(), 0, 0);
     list->addLayout(choice);
     list->addLayout(sort);
     list->addWidget(split, 1);
@@ -231,15 +235,15 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
 
     countsWidth_ = header->sectionSize(NotebookModel::Right) + header->sectionSize(NotebookModel::Missed);
     // Every column whole, and the selected proverb's page with room for a
-    // long meaning, beside the game on a wide screen; where there is less
-    // room the window is narrowed and the columns with it.
+    // long meaning, beside the game on a screen 1024 pixels wide; where there
+    // is less room the window is narrowed and the columns with it.
     int columns = 0;
     for (int column = 0; column < NotebookModel::ColumnCount; ++column)
         columns += header->sectionSize(column);
     const int frame = 2 * table_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int margins = layout->contentsMargins().left() + layout->contentsMargins().right() +
                         list->contentsMargins().left() + list->contentsMargins().right();
-    defaultSize_ = QSize(columns + frame + margins + em, em * 46);
+    defaultSize_ = QSize(columns + frame + margins, em * 46);
     resize(defaultSize_);
 }
 
