@@ -28,8 +28,8 @@
 #include "ui/Unit1.h"
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_window.h"
 #include "ui/notebook/progress_page.h"
 
 namespace {
@@ -350,7 +350,7 @@ struct NotebookBench {
         game.resize(417, 415);
         game.show();
         keeper = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
-            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}});
+            &game, &state, [] { return false; }, [](bool) { return true; }, [] {}, {}});
     }
     QWidget game;
     kotoba::GameState state;

@@ -16,8 +16,8 @@
 #include "ui/game_timer.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_window.h"
 #include "qt_test_arguments.h"
 #include "window_fixture.h"
 

@@ -5,6 +5,9 @@
 //   english_tests                     the tests
 //   english_tests --desktop-language  prints the language this environment chooses
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +39,7 @@
 #include <functional>
 
 #include "core/file_io.h"
+#include "core/learning/answer_log.h"
 #include "ui/Unit2.h"
 #include "ui/app_setup.h"
 #include "ui/dialogs.h"
@@ -44,9 +48,9 @@
 #include "ui/label.h"
 #include "ui/language.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_model.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_model.h"
+#include "ui/notebook/notebook_window.h"
 #include "ui/picture_box.h"
 #include "same_picture.h"
 #include "system_error_words.h"
@@ -259,6 +263,10 @@ void WithRecordAndMeanings(const TestDir& dir)
     dir.write("kotowaza.txt",
               "いそがばまわれ\t0\t2\t2026-12-01\n"
               "かねもちけんかせず\t3\t0\t2026-12-02\n");
+    // いそがばまわれ missed two weeks ago; かねもちけんかせず counted before
+    // the answer log began.
+    dir.write("kaitou.txt", std::string(kotoba::AnswerLogHeader()) +
+                                "2026-12-01 08:00:00\tquestion\tいそがばまわれ\tmissed\t0\t100\n");
     dir.write("data/meanings.txt",
               "いそがばまわれ\t急がば回れ\tthe long way round is the quick way\tEDICT\n"
               "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n");
@@ -664,7 +672,10 @@ private slots:
         } controls[] = {
             {notebook->allButton(), QStringLiteral("&All")},
             {notebook->weakButton(), QStringLiteral("&Weak")},
+            {notebook->dueButton(), QStringLiteral("Due &Today (1)")},
+            {notebook->reverseButton(), QStringLiteral("Re&verse")},
             {notebook->practiceButton(), QStringLiteral("Add Weak Ones to My Questions")},
+            {notebook->exportButton(), QStringLiteral("&Export to Anki…")},
             {notebook->findChild<QLabel*>(QStringLiteral("NotebookSummary")),
              QStringLiteral("Of the game's 150 proverbs you have met 2 and answered 1 right at least once.")},
             {notebook->findChild<QLabel*>(QStringLiteral("NotebookCredit")),
@@ -684,21 +695,31 @@ private slots:
         QCOMPARE(notebook->weakButton()->toolTip(),
                  QStringLiteral("Proverbs missed at least once and answered right no more often than missed"));
         QCOMPARE(notebook->table()->accessibleName(), QStringLiteral("Proverbs met"));
-        QVERIFY(QKeySequence::mnemonic(notebook->allButton()->text()) !=
-                QKeySequence::mnemonic(notebook->weakButton()->text()));
+        QCOMPARE(notebook->detail()->accessibleName(), QStringLiteral("Selected proverb"));
+        QCOMPARE(notebook->sortChoice()->accessibleName(), QStringLiteral("Sort by"));
+        QCOMPARE(notebook->pages()->tabText(0), QStringLiteral("Proverbs"));
+        QSet<QKeySequence> keys;
+        for (QAbstractButton* button : {static_cast<QAbstractButton*>(notebook->allButton()),
+                                        static_cast<QAbstractButton*>(notebook->weakButton()),
+                                        static_cast<QAbstractButton*>(notebook->dueButton()),
+                                        static_cast<QAbstractButton*>(notebook->reverseButton()),
+                                        static_cast<QAbstractButton*>(notebook->exportButton())})
+            keys << QKeySequence::mnemonic(button->text());
+        keys << QKeySequence(Qt::ALT | Qt::Key_S);  // the sort choice's label
+        QCOMPARE(keys.size(), 6);
 
         // The headings, each within its column, as the notebook opens beside
-        // the game on this small screen (narrowed, it may leave the last
-        // day's column out) and wide; the rows hold the proverbs, their kanji
-        // and English meanings; the game's own meaning is marked *.
+        // the game on this small screen (narrowed, it may leave the counts'
+        // columns out) and wide; the rows hold the proverbs, their kanji
+        // and when they come back.
         QHeaderView* header = notebook->table()->horizontalHeader();
         QAbstractItemModel* model = notebook->table()->model();
-        const QStringList headings{"Reading", "Kanji", "Meaning", "Right", "Missed", "Last Met"};
+        const QStringList headings{"Reading", "Kanji", "Next Review", "Recall", "Right", "Missed"};
         QCOMPARE(model->columnCount(), headings.size());
         for (const bool wide : {false, true}) {
             if (wide) {
                 notebook->resize(1000, notebook->height());
-                QTRY_VERIFY(!header->isSectionHidden(NotebookModel::LastDay));
+                QTRY_VERIFY(!header->isSectionHidden(NotebookModel::Missed));
             }
             for (int column = 0; column < headings.size(); ++column) {
                 QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), headings[column]);
@@ -717,12 +738,38 @@ private slots:
                                                                                 .arg(header->sectionSize(column))));
             }
         }
-        QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("the long way round is the quick way"));
-        QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("*the rich do not quarrel"));
-        QVERIFY(model->data(model->index(1, 0), Qt::ToolTipRole)
-                    .toString()
-                    .endsWith(QStringLiteral("\n(This meaning was written for the game; the EDICT dictionary lacks it.)")));
+        QCOMPARE(model->data(model->index(0, NotebookModel::NextReview)).toString(), QStringLiteral("Overdue 13 days"));
+        QCOMPARE(model->data(model->index(0, NotebookModel::Recall)).toString(), QStringLiteral("52%"));
+        QCOMPARE(model->data(model->index(1, NotebookModel::NextReview)).toString(), QStringLiteral("New"));
+        // The selected proverb in full; the game's own meaning is marked *.
+        QCOMPARE(notebook->detail()->toPlainText(), QStringLiteral("Select a proverb in the list to read all of it here."));
+        notebook->SelectRow(0);
+        QCOMPARE(notebook->detail()->toPlainText(),
+                 QStringLiteral("急がば回れ\nいそがばまわれ\nthe long way round is the quick way\nRight: 0, missed: 2 (weak)\n"
+                                "Last met: 2026-12-01\nNext review: Overdue 13 days. The chance that you recall it today: 52%."));
+        notebook->SelectRow(1);
+        QCOMPARE(notebook->detail()->toPlainText(),
+                 QStringLiteral("金持ち喧嘩せず\nかねもちけんかせず\n*the rich do not quarrel\n"
+                                "(This meaning was written for the game; the EDICT dictionary lacks it.)\nRight: 3, missed: 0\n"
+                                "Last met: 2026-12-02\nNew: not answered since the answer log began. Its next answer sets "
+                                "the day of its review."));
         SaveShot(notebook->grab(), "notebook");
+        notebook->resize(notebook->sizeHint());
+        SaveShot(notebook->grab(), "notebook-default-size");
+
+        // The export's words are English too.
+        w.files = {QString::fromStdString(w.dir.file("anki.txt"))};
+        notebook->exportButton()->click();
+        QCOMPARE(w.asked, QStringList{"Export to Anki"});
+        QCOMPARE(w.dir.read("anki.txt"),
+                 std::string("#separator:tab\n#html:false\n#columns:Reading\tKanji\tMeaning\tTags\n#tags column:4\n"
+                             "# The English meanings come from the EDICT dictionary (Electronic Dictionary Research and "
+                             "Development Group, CC BY-SA 3.0).\n"
+                             "いそがばまわれ\t急がば回れ\tthe long way round is the quick way\tweak built-in\n"
+                             "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\tbuilt-in\n"));
+        QCOMPARE(notebook->message()->text(),
+                 QStringLiteral("Wrote 2 proverbs to %1. Import them in Anki with File → Import.")
+                     .arg(QString::fromStdString(w.dir.file("anki.txt"))));
         notebook->close();
     }
 

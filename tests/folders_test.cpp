@@ -12,7 +12,7 @@
 #include "as_player.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
+#include "ui/notebook/notebook_keeper.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 

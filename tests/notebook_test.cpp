@@ -2,6 +2,8 @@
 // kotowaza.txt; the window beside the game, which never takes the game's
 // focus or keys; and the practice of the 苦手 proverbs through mondai.txt.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,7 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScatterSeries>
 #include <QTableView>
+#include <QTabWidget>
+#include <QTextBrowser>
 #include <QThread>
 #include <QtTest>
 #include <sys/fsuid.h>
@@ -27,9 +32,10 @@
 #include "core/text_encoding.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_model.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_model.h"
+#include "ui/notebook/notebook_window.h"
+#include "ui/notebook/progress_page.h"
 #include "ui/window_placement.h"
 #include "as_player.h"
 #include "window_fixture.h"
@@ -46,7 +52,8 @@ constexpr const char* kToday = "2026-12-15";
 const char kMeanings[] =
     "# test meanings\n"
     "せいてんのへきれき\t青天の霹靂\tthunder from a clear sky\tEDICT\n"
-    "さるもきからおちる\t猿も木から落ちる\tthe best climber slips now and then\tEDICT\n"
+    "さるもきからおちる\t猿も木から落ちる\tthe best climber slips now and then; even the most skilled make "
+    "mistakes, so nobody should count on never slipping\tEDICT\n"
     "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n";
 
 void WithMeanings(const TestDir& dir)
@@ -217,16 +224,24 @@ private slots:
         QCOMPARE(notebook->windowTitle(), QStringLiteral("ことわざ帳"));
         // In あいうえお order; さるもきからおちる was never asked and is not listed.
         QCOMPARE(Readings(notebook), (QStringList{"かねもちけんかせず", "じさくのもんだい", "せいてんのへきれき"}));
-        QCOMPARE(Row(notebook, 0),
-                 (QStringList{"かねもちけんかせず", "金持ち喧嘩せず", "＊the rich do not quarrel", "0", "1", kToday}));
-        QCOMPARE(Row(notebook, 1), (QStringList{"じさくのもんだい", "", "", "1", "0", kToday}));
-        // What a narrow column cuts short is in its tip.
-        QAbstractItemModel* model = notebook->table()->model();
-        QCOMPARE(model->data(model->index(2, NotebookModel::Reading), Qt::ToolTipRole).toString(),
-                 QStringLiteral("せいてんのへきれき\n青天の霹靂\nthunder from a clear sky"));
-        QVERIFY(model->data(model->index(0, NotebookModel::Meaning), Qt::ToolTipRole).toString().contains("EDICT"));
-        QCOMPARE(Row(notebook, 2),
-                 (QStringList{"せいてんのへきれき", "青天の霹靂", "thunder from a clear sky", "1", "1", kToday}));
+        // Missed: back tomorrow; answered right at once: in eight days.
+        QCOMPARE(Row(notebook, 0), (QStringList{"かねもちけんかせず", "金持ち喧嘩せず", "明日", "100%", "0", "1"}));
+        QCOMPARE(Row(notebook, 1), (QStringList{"じさくのもんだい", "", "2026-12-23", "100%", "1", "0"}));
+        // Missed after an easy answer the same day: sooner than eight days.
+        QCOMPARE(Row(notebook, 2), (QStringList{"せいてんのへきれき", "青天の霹靂", "2026-12-18", "100%", "1", "1"}));
+        // The selected proverb in full, the game's own meaning marked.
+        notebook->SelectRow(2);
+        QCOMPARE(notebook->detail()->toPlainText(),
+                 QStringLiteral("青天の霹靂\nせいてんのへきれき\nthunder from a clear sky\n正解 1 回、不正解 1 回（苦手）\n"
+                                "最後に出会った日：2026-12-15\n次の復習：2026-12-18。今日思い出せる見込みは 100% です。"));
+        notebook->SelectRow(0);
+        QVERIFY2(notebook->detail()->toPlainText().contains(
+                     QStringLiteral("＊the rich do not quarrel\n（この意味はゲームのために書いたもので、辞書 EDICT にはありません）")),
+                 qPrintable(notebook->detail()->toPlainText()));
+        notebook->SelectRow(1);
+        QVERIFY2(notebook->detail()->toPlainText().startsWith(
+                     QStringLiteral("じさくのもんだい\n（このことわざの漢字と意味は、意味のファイルにありません）")),
+                 qPrintable(notebook->detail()->toPlainText()));
         QVERIFY2(notebook->summary()->text().contains(
                      QStringLiteral("ことわざ 150 個のうち、出会ったのは 2 個、一度でも正解したのは 1 個")),
                  qPrintable(notebook->summary()->text()));
@@ -256,8 +271,8 @@ private slots:
                                 "さるもきからおちる\t1\t0\t2026-12-15\n"));
         NotebookWindow* notebook = OpenNotebook(form);
         QCOMPARE(Readings(notebook), (QStringList{"さるもきからおちる", "せいてんのへきれき"}));
-        QCOMPARE(Row(notebook, 1)[3], QStringLiteral("4"));
-        QCOMPARE(Row(notebook, 1)[4], QStringLiteral("3"));
+        QCOMPARE(Row(notebook, 1)[NotebookModel::Right], QStringLiteral("4"));
+        QCOMPARE(Row(notebook, 1)[NotebookModel::Missed], QStringLiteral("3"));
     }
 
     void aRecordThatCannotBeReadIsNeverWrittenOver()
@@ -286,7 +301,7 @@ private slots:
             // The game plays on, and the notebook shows this run's counts.
             NotebookWindow* notebook = OpenNotebook(form);
             QCOMPARE(Readings(notebook), (QStringList{"さるもきからおちる", "せいてんのへきれき"}));
-            QCOMPARE(Row(notebook, 1).mid(3, 2), (QStringList{"1", "0"}));
+            QCOMPARE(Row(notebook, 1).mid(NotebookModel::Right, 2), (QStringList{"1", "0"}));
             QCOMPARE(w.errors.size(), 1);
         }
         ::chmod(w.dir.file("kotowaza.txt").c_str(), 0600);
@@ -370,7 +385,7 @@ private slots:
         // Answered right and still 苦手: it stays, selected, with its count.
         Play(form, u"うそもほうべん", true);
         QCOMPARE(Readings(notebook), QStringList{"うそもほうべん"});
-        QCOMPARE(Row(notebook, 0)[3], QStringLiteral("1"));
+        QCOMPARE(Row(notebook, 0)[NotebookModel::Right], QStringLiteral("1"));
         QCOMPARE(SelectedRow(notebook), 0);
         // Missed, but still answered right more often: never listed.
         Play(form, u"えびでたいをつる", false);
@@ -390,6 +405,146 @@ private slots:
                                                  "えびでたいをつる", "おににかなぼう", "さるもきからおちる"}));
         notebook->weakButton()->click();
         QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "うそもほうべん", "おににかなぼう"}));
+    }
+
+    // When each proverb comes back: the next review and today's chance of
+    // recall, from the answer log and this run's answers; the 今日の復習
+    // choice lists those due, and counts them.
+    void theReviewColumnsAndTheDueChoice()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            WithMeanings(dir);
+            // いそがばまわれ missed two weeks ago; うそもほうべん counted before
+            // the log began.
+            dir.write("kotowaza.txt", "いそがばまわれ\t0\t1\t2026-12-01\nうそもほうべん\t2\t0\t2026-11-01\n");
+            dir.write("kaitou.txt", std::string(kotoba::AnswerLogHeader()) +
+                                        "2026-12-01 08:00:00\tquestion\tいそがばまわれ\tmissed\t0\t100\n");
+        });
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"さるもきからおちる", true);
+        Play(form, u"せいてんのへきれき", false);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QCOMPARE(Readings(notebook),
+                 (QStringList{"いそがばまわれ", "うそもほうべん", "さるもきからおちる", "せいてんのへきれき"}));
+        const auto review = [&](int row) { return Row(notebook, row).mid(NotebookModel::NextReview, 2); };
+        QCOMPARE(review(0), (QStringList{"期限切れ 13日", "52%"}));
+        QCOMPARE(review(1), (QStringList{"未学習", ""}));
+        QCOMPARE(review(2), (QStringList{"2026-12-23", "100%"}));
+        QCOMPARE(review(3), (QStringList{"明日", "100%"}));
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("今日の復習（1）(&T)"));
+        notebook->dueButton()->click();
+        QCOMPARE(Readings(notebook), QStringList{"いそがばまわれ"});
+        // Reviewed, it leaves the list, which says why it is empty.
+        Play(form, u"いそがばまわれ", true);
+        QCOMPARE(Readings(notebook), QStringList{});
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("今日の復習（0）(&T)"));
+        QVERIFY(notebook->emptyNote()->isVisible());
+        QVERIFY2(notebook->emptyNote()->text().startsWith(QStringLiteral("今日復習することわざはありません。")),
+                 qPrintable(notebook->emptyNote()->text()));
+
+        // The next day, the proverb missed yesterday is due today...
+        notebook->close();
+        form.Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 16, 9, 0, 0); });
+        OpenNotebook(form);
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("今日の復習（1）(&T)"));
+        QCOMPARE(Readings(notebook), QStringList{"せいてんのへきれき"});
+        QCOMPARE(review(0), (QStringList{"今日", "77%"}));
+        // ...and a day later overdue, its chance fallen further.
+        notebook->close();
+        form.Notebook().SetClock([] { return kotoba::MakeLocalTime(2026, 12, 17, 9, 0, 0); });
+        OpenNotebook(form);
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("今日の復習（1）(&T)"));
+        QCOMPARE(Readings(notebook), QStringList{"せいてんのへきれき"});
+        QCOMPARE(review(0), (QStringList{"期限切れ 1日", "70%"}));
+        notebook->allButton()->click();
+        QCOMPARE(review(2), (QStringList{"2026-12-23", "97%"}));
+
+        // The detail shows the whole of the selected proverb's meaning, at
+        // the window's size where the screen has room, with no scrolling.
+        notebook->resize(notebook->sizeHint());
+        QCoreApplication::processEvents();
+        notebook->SelectRow(2);
+        QTextBrowser* detail = notebook->detail();
+        QVERIFY2(detail->toPlainText().contains(
+                     QStringLiteral("the best climber slips now and then; even the most skilled make mistakes, so "
+                                    "nobody should count on never slipping")),
+                 qPrintable(detail->toPlainText()));
+        QVERIFY2(detail->toPlainText().contains(QStringLiteral("次の復習：2026-12-23。今日思い出せる見込みは 97% です。")),
+                 qPrintable(detail->toPlainText()));
+        QVERIFY(!detail->verticalScrollBar()->isVisible());
+        QVERIFY(!detail->horizontalScrollBar()->isVisible());
+        // Nothing of the list is cut either: the game's longest reading and
+        // kanji form fit their columns.
+        QHeaderView* header = notebook->table()->horizontalHeader();
+        const QFontMetrics metrics = notebook->table()->fontMetrics();
+        QVERIFY(header->sectionSize(NotebookModel::Reading) > metrics.horizontalAdvance(QStringLiteral("おおおとこそうみにちえがまわりかね")));
+        QVERIFY(header->sectionSize(NotebookModel::KanjiForm) > metrics.horizontalAdvance(QStringLiteral("当たるも八卦当たらぬも八卦")));
+        QVERIFY(!notebook->table()->horizontalScrollBar()->isVisible());
+        notebook->SelectRow(1);
+        QVERIFY2(detail->toPlainText().contains(QStringLiteral("未学習：")), qPrintable(detail->toPlainText()));
+        Screenshot(notebook, "notebook-review");
+
+        // Sorted by the right answers, most first: a proverb answered right
+        // moves up as the question ends, and stays selected.
+        notebook->sortChoice()->setCurrentIndex(NotebookModel::Right);
+        notebook->reverseButton()->setChecked(true);
+        QCOMPARE(Readings(notebook).first(), QStringLiteral("うそもほうべん"));
+        Play(form, u"さるもきからおちる", true);
+        Play(form, u"さるもきからおちる", true);
+        QCOMPARE(Readings(notebook).first(), QStringLiteral("さるもきからおちる"));
+        QCOMPARE(SelectedRow(notebook), 0);
+        QVERIFY2(detail->toPlainText().contains(QStringLiteral("正解 3 回")), qPrintable(detail->toPlainText()));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    // The notebook as a text file for Anki, where the save dialog chose.
+    void exportsToAnki()
+    {
+        StartedWindow w([](const TestDir& dir) {
+            WithMeanings(dir);
+            dir.write("kotowaza.txt", "せいてんのへきれき\t1\t1\t2026-12-01\nじさくのもんだい\t1\t0\t2026-12-02\n");
+        });
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        // Cancelled: nothing written, nothing said.
+        notebook->exportButton()->click();
+        QCOMPARE(w.asked, QStringList{"Ankiに書き出す"});
+        QVERIFY(notebook->message()->text().isEmpty());
+        w.files = {QString::fromStdString(w.dir.file("anki.txt"))};
+        notebook->exportButton()->click();
+        QCOMPARE(w.dir.read("anki.txt"),
+                 std::string("#separator:tab\n#html:false\n#columns:読み\t漢字\t意味\tタグ\n#tags column:4\n"
+                             "# 英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、"
+                             "CC BY-SA 3.0）によります。\n"
+                             "じさくのもんだい\t\t\t自作\n"
+                             "せいてんのへきれき\t青天の霹靂\tthunder from a clear sky\t苦手 標準\n"));
+        QVERIFY2(notebook->message()->text().startsWith(QStringLiteral("2 個のことわざを ") +
+                                                         QString::fromStdString(w.dir.file("anki.txt"))),
+                 qPrintable(notebook->message()->text()));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    void anExportThatCannotBeWrittenIsToldAndLeavesNothing()
+    {
+        StartedWindow w([](const TestDir& dir) { dir.write("kotowaza.txt", "いそがばまわれ\t0\t1\t2026-12-01\n"); });
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        // A folder the player may read but not write.
+        const std::string folder = w.dir.file("readonly");
+        fs::create_directories(folder);
+        GiveToPlayer(folder);
+        ::chmod(folder.c_str(), 0500);
+        w.files = {QString::fromStdString(folder + "/anki.txt")};
+        {
+            const FilesOpenedAsThePlayer player;
+            notebook->exportButton()->click();
+        }
+        ::chmod(folder.c_str(), 0700);
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors[0].contains(QString::fromStdString('"' + folder + "/anki.txt\"")), qPrintable(w.errors[0]));
+        QVERIFY(fs::is_empty(folder));
+        QCOMPARE(notebook->message()->text(), QStringLiteral("Anki 用のファイルを書き出せませんでした。"));
     }
 
     // The practice button's answer counts the 苦手 proverbs as they were; once
@@ -591,7 +746,9 @@ private slots:
     void usableByKeyboardAlone()
     {
         StartedWindow w([](const TestDir& dir) {
-            dir.write("kotowaza.txt", "いそがばまわれ\t1\t1\t2026-12-01\nえびでたいをつる\t3\t1\t2026-12-01\n");
+            WithMeanings(dir);
+            dir.write("kotowaza.txt", "いそがばまわれ\t1\t1\t2026-12-01\nえびでたいをつる\t3\t1\t2026-12-01\n"
+                                      "あしたはあしたのかぜがふく\t5\t0\t2026-12-01\n");
         });
         TForm1& form = *w.form;
         Ready(w);
@@ -601,19 +758,51 @@ private slots:
         QVERIFY(notebook);
         WaitUntilActive(notebook);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
+        // The access key of the sort choice, and the arrows in it: by the
+        // right answers, fewest first, and then the other way round.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->sortChoice()));
+        for (int column = NotebookModel::Reading; column < NotebookModel::Right; ++column)
+            PressKey(Qt::Key_Down);
+        QCOMPARE(Readings(notebook), (QStringList{"いそがばまわれ", "えびでたいをつる", "あしたはあしたのかぜがふく"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(Readings(notebook), (QStringList{"あしたはあしたのかぜがふく", "えびでたいをつる", "いそがばまわれ"}));
+        // The heading shows the same, and a click on another heading sorts
+        // by it and tells the choice.
+        QHeaderView* header = notebook->table()->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), int(NotebookModel::Right));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(NotebookModel::NextReview) + 4, header->height() / 2));
+        QCOMPARE(header->sortIndicatorSection(), int(NotebookModel::NextReview));
+        QCOMPARE(notebook->sortChoice()->currentIndex(), int(NotebookModel::NextReview));
+        QCOMPARE(notebook->reverseButton()->isChecked(), header->sortIndicatorOrder() == Qt::DescendingOrder);
+        notebook->sortChoice()->setCurrentIndex(NotebookModel::Reading);
+        notebook->reverseButton()->setChecked(false);
         notebook->allButton()->setFocus();
-        // The arrow keys choose between 全部 and 苦手.
+        // The arrow keys choose between 全部, 苦手 and 今日の復習.
         PressKey(Qt::Key_Right);
         QVERIFY(notebook->weakButton()->isChecked());
         QCOMPARE(Readings(notebook), QStringList{"いそがばまわれ"});
         PressKey(Qt::Key_Left);
-        QCOMPARE(Readings(notebook).size(), 2);
-        // Tab goes on to the list, where the arrows move, and then to the button.
+        QCOMPARE(Readings(notebook).size(), 3);
+        // Tab goes on to the sort choice, to the list, where the arrows move,
+        // to the selected proverb's page, and then to the buttons.
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->sortChoice()));
+        PressKey(Qt::Key_Tab);
         PressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->table()));
         PressKey(Qt::Key_Down);
-        PressKey(Qt::Key_Down);
         QCOMPARE(notebook->table()->currentIndex().row(), 1);
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->detail()));
+        QVERIFY2(notebook->detail()->toPlainText().contains(QStringLiteral("いそがばまわれ")),
+                 qPrintable(notebook->detail()->toPlainText()));
+        // Its text is the keys' to select and copy.
+        PressKey(Qt::Key_Home);
+        QTest::keyClick(notebook->detail(), Qt::Key_End, Qt::ShiftModifier);
+        QVERIFY(notebook->detail()->textCursor().hasSelection());
         PressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->practiceButton()));
         PressKey(Qt::Key_Space);
@@ -635,12 +824,13 @@ private slots:
         QVERIFY(available.contains(notebook->frameGeometry()));
         QVERIFY(!notebook->frameGeometry().intersects(form.frameGeometry()));
         // This screen (800 pixels wide) has no room for all of its width:
-        // narrowed to the room, it still reads. The meaning has what the
-        // other columns leave, and nothing needs scrolling sideways.
+        // narrowed to the room, it still reads. The reading and the kanji
+        // form have what the other columns leave, and nothing needs
+        // scrolling sideways.
         QCOMPARE(notebook->frameGeometry().right(), available.right());
         const int em = notebook->fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-        QVERIFY2(notebook->table()->horizontalHeader()->sectionSize(NotebookModel::Meaning) >= 4 * em,
-                 qPrintable(QString::number(notebook->table()->horizontalHeader()->sectionSize(NotebookModel::Meaning))));
+        QVERIFY2(notebook->table()->horizontalHeader()->sectionSize(NotebookModel::KanjiForm) >= 4 * em,
+                 qPrintable(QString::number(notebook->table()->horizontalHeader()->sectionSize(NotebookModel::KanjiForm))));
         QVERIFY(!notebook->table()->horizontalScrollBar()->isVisible());
         Screenshot(notebook, "notebook_narrowed");
         // Moved by the player, it stays where it was put.
@@ -783,6 +973,31 @@ private slots:
         QCOMPARE(replayed->dueDay, played->dueDay);
         QCOMPARE(replayed->memory.stability, played->memory.stability);
         QCOMPARE(again.form->Notebook().answerLog().Games().size(), std::size_t{3});
+    }
+
+    void theProgressPageFollowsTheGames()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        Ready(w);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QTabWidget* pages = notebook->pages();
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->tabText(1), QStringLiteral("成績"));
+        pages->setCurrentIndex(1);
+        ProgressPage* progress = form.Notebook().progressPage();
+        QCOMPARE(pages->currentWidget(), progress);
+        QVERIFY(!progress->scoresNote()->isHidden());
+        // A right answer and nine timeouts: game over, with the page open.
+        Play(form, u"さるもきからおちる", true);
+        const int score = form.State.Score;
+        for (int i = 0; i < 9; ++i)
+            Play(form, u"せいてんのへきれき", false);
+        QVERIFY(form.State.WaitingForEnter);
+        QTRY_COMPARE(progress->scoreSeries(0)->count(), 1);
+        QCOMPARE(progress->scoreSeries(0)->at(0).y(), double(score));
+        QVERIFY(progress->scoresNote()->isHidden());
+        QVERIFY2(progress->summary()->text().contains(QString::number(score)), qPrintable(progress->summary()->text()));
     }
 
     void aLogThatCannotBeWrittenIsToldOnce()

@@ -32,9 +32,9 @@
 #include "ui/desktop.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_model.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_model.h"
+#include "ui/notebook/notebook_window.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
 
@@ -322,12 +322,14 @@ private slots:
         const auto [left, right] = RoomBeside(game, screen);
         qInfo("game %s, notebook %s, room %d left and %d right; its least width %d", qPrintable(Describe(game)),
               qPrintable(Describe(frame)), left, right, notebook->minimumSizeHint().width());
-        // A game centred on a screen narrower than this leaves no room for
-        // the whole notebook: it is narrowed, on the roomier side, to the
-        // screen's edge. Elsewhere it keeps its width.
-        const bool centred = across < 0 || across == 0.5;
-        const bool narrowed = centred && screen.width() / notebook->devicePixelRatio() < 1600;
+        // Where neither side of the game has room for the whole notebook
+        // (every column whole: its size hint), it is narrowed, on the
+        // roomier side, to the screen's edge. Elsewhere it keeps its width.
         const bool onTheRight = frame.left() > game.right();
+        const int gap = onTheRight ? frame.left() - game.right() : game.left() - frame.right();
+        const int fullWidth =
+            frame.width() + qRound((notebook->sizeHint().width() - notebook->width()) * notebook->devicePixelRatio());
+        const bool narrowed = std::max(left, right) - gap + 1 < fullWidth;
         if (narrowed) {
             QCOMPARE(onTheRight, right >= left);
             // To the edge: Qt takes openbox's border of one of the screen's
@@ -338,12 +340,12 @@ private slots:
         } else {
             QVERIFY2(frame.left() > screen.left() && frame.right() < screen.right(), qPrintable(Describe(frame)));
         }
-        // Narrowed or not, it reads: the meaning takes what the other
-        // columns leave, and the list needs no scrolling sideways.
+        // Narrowed or not, it reads: the reading and the kanji form take what
+        // the other columns leave, and the list needs no scrolling sideways.
         QTableView* table = notebook->table();
         const int em = notebook->fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-        QVERIFY2(table->horizontalHeader()->sectionSize(NotebookModel::Meaning) >= 4 * em,
-                 qPrintable(QString::number(table->horizontalHeader()->sectionSize(NotebookModel::Meaning))));
+        QVERIFY2(table->horizontalHeader()->sectionSize(NotebookModel::KanjiForm) >= 4 * em,
+                 qPrintable(QString::number(table->horizontalHeader()->sectionSize(NotebookModel::KanjiForm))));
         QVERIFY(!table->horizontalScrollBar()->isVisible());
         if (across < 0 || (across != 0.5 && down == 0.5))
             SaveScreen(QStringLiteral("notebook_%1").arg(across < 0 ? QStringLiteral("centred")

@@ -57,6 +57,16 @@ public:
         files_->pop_front();
         return true;
     }
+    // The same for the save dialog.
+    bool ChooseSaveFile(QWidget*, FileSaveDialog& dialog) override
+    {
+        *asked_ << dialog.title;
+        if (files_->empty())
+            return false;
+        dialog.fileName = files_->front();
+        files_->pop_front();
+        return true;
+    }
 
 private:
     Answer Next(const QString& message)

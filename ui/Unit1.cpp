@@ -42,8 +42,8 @@
 #include "ui/label.h"
 #include "ui/language.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
-#include "ui/notebook_window.h"
+#include "ui/notebook/notebook_keeper.h"
+#include "ui/notebook/notebook_window.h"
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/player_choices_keeper.h"
@@ -169,7 +169,8 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     ConnectMenu();
     notebook_ = std::make_unique<NotebookKeeper>(NotebookKeeper::Game{
         this, &State, [this] { return QuestionRunning(); },
-        [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }, [this] { N4Click(); }});
+        [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }, [this] { N4Click(); },
+        [this](QWidget* parent, FileSaveDialog& dialog) { return dialogs_->ChooseSaveFile(parent, dialog); }});
     choices_ = std::make_unique<PlayerChoicesKeeper>(PlayerChoicesKeeper::Game{
         this, &State, [this] { return QuestionRunning(); },
         [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }});

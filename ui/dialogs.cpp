@@ -38,3 +38,8 @@ bool MessageBoxDialogs::ChooseFile(QWidget* parent, FileOpenDialog& dialog)
 {
     return dialog.Execute(parent);
 }
+
+bool MessageBoxDialogs::ChooseSaveFile(QWidget* parent, FileSaveDialog& dialog)
+{
+    return dialog.Execute(parent);
+}

@@ -3,6 +3,7 @@
 #include <QString>
 
 class FileOpenDialog;
+class FileSaveDialog;
 class QWidget;
 
 // The game's questions to the player. Tests answer them through their own.
@@ -17,6 +18,8 @@ public:
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& message) = 0;
     // Shows the file dialog; false when the player cancels it.
     virtual bool ChooseFile(QWidget* parent, FileOpenDialog& dialog) = 0;
+    // Shows the save dialog; false when the player cancels it.
+    virtual bool ChooseSaveFile(QWidget* parent, FileSaveDialog& dialog) = 0;
 };
 
 // Modal message boxes with the question icon.
@@ -25,4 +28,5 @@ public:
     bool AskYesNo(QWidget* parent, const QString& message) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& message) override;
     bool ChooseFile(QWidget* parent, FileOpenDialog& dialog) override;
+    bool ChooseSaveFile(QWidget* parent, FileSaveDialog& dialog) override;
 };

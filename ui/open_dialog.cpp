@@ -8,7 +8,9 @@ FileOpenDialog::FileOpenDialog(QObject* parent, const QString& name) : QObject(p
     setObjectName(name);
 }
 
-QString FileOpenDialog::qtFilter() const
+namespace {
+
+QString QtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList entries;
@@ -26,9 +28,35 @@ QString FileOpenDialog::qtFilter() const
     return entries.join(QStringLiteral(";;"));
 }
 
+}  // namespace
+
+QString FileOpenDialog::qtFilter() const
+{
+    return QtFilter(filter);
+}
+
 bool FileOpenDialog::Execute(QWidget* parent)
 {
     const QString chosen = QFileDialog::getOpenFileName(parent, title, QString(), qtFilter());
+    if (chosen.isEmpty())
+        return false;
+    fileName = chosen;
+    return true;
+}
+
+FileSaveDialog::FileSaveDialog(QObject* parent, const QString& name) : QObject(parent)
+{
+    setObjectName(name);
+}
+
+QString FileSaveDialog::qtFilter() const
+{
+    return QtFilter(filter);
+}
+
+bool FileSaveDialog::Execute(QWidget* parent)
+{
+    const QString chosen = QFileDialog::getSaveFileName(parent, title, fileName, qtFilter());
     if (chosen.isEmpty())
         return false;
     fileName = chosen;

@@ -20,3 +20,18 @@ public:
     // Shows the dialog modally; false when the player cancels it.
     bool Execute(QWidget* parent);
 };
+
+// The file-save dialog, its filter written as the open dialog's. It asks
+// before a file is replaced.
+class FileSaveDialog : public QObject {
+public:
+    FileSaveDialog(QObject* parent, const QString& name);
+
+    QString title;
+    QString filter;
+    QString fileName;  // the file suggested before Execute, the chosen one after
+
+    QString qtFilter() const;
+    // Shows the dialog modally; false when the player cancels it.
+    bool Execute(QWidget* parent);
+};

@@ -311,16 +311,17 @@ All rights reserved.
         <source>自作問題 → 優先的に使う を選びました。次の新しいゲームから先に出題します。</source>
         <translation>Chose My Questions → Ask Them First: the next new game asks them first.</translation>
     </message>
-</context>
-<context>
-    <name>NotebookModel</name>
     <message>
-        <source>（この意味はゲームのために書いたもので、辞書 EDICT にはありません）</source>
-        <translation>(This meaning was written for the game; the EDICT dictionary lacks it.)</translation>
+        <source>Ankiに書き出す</source>
+        <translation>Export to Anki</translation>
     </message>
     <message>
-        <source>＊</source>
-        <translation>*</translation>
+        <source>テキストファイル(*.txt)|*.txt</source>
+        <translation>Text files (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>ことわざ帳</source>
+        <translation>Proverb Notebook</translation>
     </message>
     <message>
         <source>読み</source>
@@ -331,8 +332,50 @@ All rights reserved.
         <translation>Kanji</translation>
     </message>
     <message>
-        <source>意味（英語）</source>
+        <source>意味</source>
         <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>タグ</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>苦手</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>自作</source>
+        <translation>my-questions</translation>
+    </message>
+    <message>
+        <source>英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、CC BY-SA 3.0）によります。</source>
+        <translation>The English meanings come from the EDICT dictionary (Electronic Dictionary Research and Development Group, CC BY-SA 3.0).</translation>
+    </message>
+    <message>
+        <source>Anki 用のファイルを書き出せませんでした。</source>
+        <translation>The file for Anki could not be written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のことわざを %1 に書き出しました。Anki の「ファイル → インポート」で読み込めます。</source>
+        <translation>
+            <numerusform>Wrote %n proverb to %1. Import it in Anki with File → Import.</numerusform>
+            <numerusform>Wrote %n proverbs to %1. Import them in Anki with File → Import.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotebookModel</name>
+    <message>
+        <source>読み</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>漢字</source>
+        <translation>Kanji</translation>
     </message>
     <message>
         <source>正解</source>
@@ -343,16 +386,47 @@ All rights reserved.
         <translation>Missed</translation>
     </message>
     <message>
-        <source>最終出題日</source>
-        <translation>Last Met</translation>
-    </message>
-    <message>
         <source>まだ出会ったことわざはありません。問題を解くと、ここに記録されます。</source>
         <translation>You have not met any proverb yet. Each question you play is recorded here.</translation>
     </message>
     <message>
         <source>苦手なことわざはありません。一度でも不正解になり、正解の回数が不正解の回数より多くないことわざが、ここに出ます。</source>
         <translation>No weak proverbs. The proverbs you have missed at least once and answered right no more often than missed are listed here.</translation>
+    </message>
+    <message>
+        <source>今日復習することわざはありません。答えたことわざは、忘れかけるころにここに出ます。</source>
+        <translation>No proverb is due for review today. A proverb you have answered comes back here when you are about to forget it.</translation>
+    </message>
+    <message>
+        <source>未学習</source>
+        <translation>New</translation>
+    </message>
+    <message numerus="yes">
+        <source>期限切れ %n日</source>
+        <translation>
+            <numerusform>Overdue %n day</numerusform>
+            <numerusform>Overdue %n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>明日</source>
+        <translation>Tomorrow</translation>
+    </message>
+    <message>
+        <source>今日思い出せる見込み</source>
+        <translation>The chance that you recall it today</translation>
+    </message>
+    <message>
+        <source>次の復習</source>
+        <translation>Next Review</translation>
+    </message>
+    <message>
+        <source>想起率</source>
+        <translation>Recall</translation>
     </message>
 </context>
 <context>
@@ -388,6 +462,78 @@ All rights reserved.
     <message>
         <source>ゲームのことわざ %1 個のうち、出会ったのは %2 個、一度でも正解したのは %3 個です。</source>
         <translation>Of the game&apos;s %1 proverbs you have met %2 and answered %3 right at least once.</translation>
+    </message>
+    <message>
+        <source>次の復習の日が今日か、もう過ぎたことわざ</source>
+        <translation>Proverbs whose next review is today or has passed</translation>
+    </message>
+    <message>
+        <source>並べ替え(&amp;S)</source>
+        <translation>&amp;Sort by</translation>
+    </message>
+    <message>
+        <source>並べ替え</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>逆順(&amp;V)</source>
+        <translation>Re&amp;verse</translation>
+    </message>
+    <message>
+        <source>選んだことわざ</source>
+        <translation>Selected proverb</translation>
+    </message>
+    <message>
+        <source>Ankiに書き出す(&amp;E)…</source>
+        <translation>&amp;Export to Anki…</translation>
+    </message>
+    <message>
+        <source>出会ったことわざを、Anki で読み込めるテキストファイルに書き出します</source>
+        <translation>Writes the proverbs you have met to a text file that Anki can import</translation>
+    </message>
+    <message>
+        <source>ことわざ</source>
+        <translation>Proverbs</translation>
+    </message>
+    <message>
+        <source>今日の復習（%1）(&amp;T)</source>
+        <translation>Due &amp;Today (%1)</translation>
+    </message>
+    <message>
+        <source>一覧でことわざを選ぶと、ここに全部が出ます。</source>
+        <translation>Select a proverb in the list to read all of it here.</translation>
+    </message>
+    <message>
+        <source>＊</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>（この意味はゲームのために書いたもので、辞書 EDICT にはありません）</source>
+        <translation>(This meaning was written for the game; the EDICT dictionary lacks it.)</translation>
+    </message>
+    <message>
+        <source>（このことわざの漢字と意味は、意味のファイルにありません）</source>
+        <translation>(The meanings file has no kanji or meaning for this proverb.)</translation>
+    </message>
+    <message>
+        <source>正解 %1 回、不正解 %2 回</source>
+        <translation>Right: %1, missed: %2</translation>
+    </message>
+    <message>
+        <source>（苦手）</source>
+        <translation> (weak)</translation>
+    </message>
+    <message>
+        <source>最後に出会った日：%1</source>
+        <translation>Last met: %1</translation>
+    </message>
+    <message>
+        <source>次の復習：%1。今日思い出せる見込みは %2 です。</source>
+        <translation>Next review: %1. The chance that you recall it today: %2.</translation>
+    </message>
+    <message>
+        <source>未学習：答えの記録が始まってから、まだ答えていません。次に答えると、復習の日が決まります。</source>
+        <translation>New: not answered since the answer log began. Its next answer sets the day of its review.</translation>
     </message>
 </context>
 <context>

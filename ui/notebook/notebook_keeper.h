@@ -21,7 +21,9 @@
 #include "core/proverb_meanings.h"
 #include "core/proverb_notebook.h"
 
+class FileSaveDialog;
 class NotebookModel;
+class ProgressPage;
 class NotebookWindow;
 class QWidget;
 
@@ -52,6 +54,8 @@ public:
         std::function<bool(bool forPlayersRequest)> playerFolderReady;
         // The next game asks the own questions first (自作問題 > 優先的に使う).
         std::function<void()> askOwnQuestionsFirst;
+        // Shows the save dialog (Dialogs::ChooseSaveFile).
+        std::function<bool(QWidget* parent, FileSaveDialog& dialog)> chooseSaveFile;
     };
 
     explicit NotebookKeeper(Game game);
@@ -74,8 +78,13 @@ public:
     void TakeKeys();
     // Adds the 苦手 proverbs to mondai.txt; the practice button.
     void PracticeWeakProverbs();
+    // Writes the proverbs met to a text file for Anki, where the player
+    // chooses; the export button.
+    void ExportToAnki();
 
     NotebookWindow* window() const;
+    // 成績, the window's page of progress; null until the notebook opens.
+    ProgressPage* progressPage() const { return progress_; }
     const kotoba::ProverbNotebook& record();
     // Every answer and game logged, this run's included.
     const kotoba::AnswerLog& answerLog();
@@ -103,6 +112,7 @@ private:
     void Failed(const QString& message);
     void TellFailureOnceIdle();
     void Refresh();
+    void ShowProgress();
 
     Game game_;
     std::function<kotoba::LocalTime()> now_;
@@ -121,6 +131,7 @@ private:
     std::optional<kotoba::ProverbMeanings> meanings_;
     NotebookModel* model_ = nullptr;
     QPointer<NotebookWindow> window_;
+    ProgressPage* progress_ = nullptr;  // owned by the window
     bool placed_ = false;
     std::set<std::string> failing_;  // files whose last write failed, told once
     QStringList heldFailures_;

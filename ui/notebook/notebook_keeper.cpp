@@ -1,8 +1,11 @@
-#include "ui/notebook_keeper.h"
+#include "ui/notebook/notebook_keeper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTableView>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include "core/errors.h"
 #include "core/file_io.h"
 #include "core/kana_order.h"
+#include "core/learning/anki_export.h"
 #include "core/own_questions.h"
 #include "core/paths.h"
 #include "core/practice_questions.h"
@@ -18,8 +22,10 @@
 #include "core/text_encoding.h"
 #include "ui/error_box.h"
 #include "ui/language.h"
-#include "ui/notebook_model.h"
-#include "ui/notebook_window.h"
+#include "ui/open_dialog.h"
+#include "ui/notebook/notebook_model.h"
+#include "ui/notebook/notebook_window.h"
+#include "ui/notebook/progress_page.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -145,6 +151,7 @@ void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredR
         Log(kotoba::AnswerLogLine(answer));
     }
     if (model_) {
+        model_->SetToday(answer.time.day);
         const int index = record_->IndexOf(utf8);
         const int row = model_->ProverbCounted(index);
         // The practice button's answer spoke of the 苦手 proverbs as they were.
@@ -154,8 +161,12 @@ void NotebookKeeper::QuestionEnded(const std::u16string& reading, bool answeredR
         if (window_->isVisible())
             window_->SelectRow(row);
     }
-    // A failure is told once the handler that ended the question is done.
-    QTimer::singleShot(0, this, [this] { TellFailureOnceIdle(); });
+    // A failure is told, and the page of progress drawn anew, once the
+    // handler that ended the question is done.
+    QTimer::singleShot(0, this, [this] {
+        TellFailureOnceIdle();
+        ShowProgress();
+    });
 }
 
 void NotebookKeeper::GameEnded(int level, int score, int block, kotoba::GameEnd end)
@@ -164,7 +175,16 @@ void NotebookKeeper::GameEnded(int level, int score, int block, kotoba::GameEnd 
     const kotoba::FinishedGame game{now_(), level, score, block, end};
     if (log_.Add(game))
         Log(kotoba::AnswerLogLine(game));
-    QTimer::singleShot(0, this, [this] { TellFailureOnceIdle(); });
+    QTimer::singleShot(0, this, [this] {
+        TellFailureOnceIdle();
+        ShowProgress();
+    });
+}
+
+void NotebookKeeper::ShowProgress()
+{
+    if (window_ && window_->isVisible() && window_->pages()->currentWidget() == progress_)
+        progress_->Show(log_, now_().day, game_.state->HighScore);
 }
 
 bool NotebookKeeper::FolderReady()
@@ -261,9 +281,14 @@ void NotebookKeeper::Open()
         }
     }
     if (!window_) {
-        model_ = new NotebookModel(*record_, *meanings_, this);
+        model_ = new NotebookModel(*record_, *meanings_, schedule_, now_().day, this);
         window_ = new NotebookWindow(model_, game_.window);
         window_->onPractice = [this] { PracticeWeakProverbs(); };
+        window_->onExport = [this] { ExportToAnki(); };
+        progress_ = new ProgressPage;
+        window_->AddPage(progress_, tr("成績"));
+        // Drawn when the player turns to it, not before.
+        connect(window_->pages(), &QTabWidget::currentChanged, this, [this] { ShowProgress(); });
     }
     if (!meaningsProblem.isEmpty())
         window_->ShowMessage(meaningsProblem);
@@ -300,6 +325,9 @@ void NotebookKeeper::Refresh()
         }
     }
     window_->ShowSummary(kotoba::kBuiltInCount, met, answeredRight);
+    model_->SetToday(now_().day);
+    window_->ShowDueCount(model_->DueCount());
+    window_->ShowDetail();
     const auto& records = record_->Records();
     window_->SetPracticeEnabled(std::any_of(records.begin(), records.end(), kotoba::IsWeak));
 }
@@ -341,4 +369,37 @@ void NotebookKeeper::PracticeWeakProverbs()
         message += tr("自作問題 → 優先的に使う を選びました。次の新しいゲームから先に出題します。");
     }
     window_->ShowAnswer(message);
+}
+
+void NotebookKeeper::ExportToAnki()
+{
+    FileSaveDialog dialog(this, QStringLiteral("AnkiSaveDialog"));
+    dialog.title = tr("Ankiに書き出す");
+    dialog.filter = tr("テキストファイル(*.txt)|*.txt");
+    dialog.fileName = QDir::home().filePath(tr("ことわざ帳") + QStringLiteral(".txt"));
+    if (!game_.chooseSaveFile(window_, dialog))
+        return;
+    // The words Anki shows follow the game's language; tags hold no spaces.
+    const kotoba::AnkiWords words{
+        tr("読み").toStdString(),
+        tr("漢字").toStdString(),
+        tr("意味").toStdString(),
+        tr("タグ").toStdString(),
+        tr("苦手").toStdString(),
+        tr("標準").toStdString(),
+        tr("自作").toStdString(),
+        tr("英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、CC BY-SA 3.0）によります。")
+            .toStdString(),
+    };
+    const std::string bytes = kotoba::AnkiExportText(record(), *meanings_, words);
+    try {
+        kotoba::ReplaceFileBytes(QFile::encodeName(dialog.fileName).toStdString(), bytes);
+    } catch (const std::exception& error) {
+        window_->ShowAnswer(tr("Anki 用のファイルを書き出せませんでした。"));
+        ShowErrorBox(window_, ErrorText(error));
+        return;
+    }
+    window_->ShowAnswer(tr("%n 個のことわざを %1 に書き出しました。Anki の「ファイル → インポート」で読み込めます。", nullptr,
+                           static_cast<int>(record().Records().size()))
+                            .arg(QDir::toNativeSeparators(dialog.fileName)));
 }
