@@ -21,7 +21,7 @@
 #include "ui/help_window.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
-#include "ui/notebook_keeper.h"
+#include "ui/notebook/notebook_keeper.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
