@@ -366,6 +366,10 @@ All rights reserved.
             <numerusform>Wrote %n proverbs to %1. Import them in Anki with File → Import.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>成績</source>
+        <translation>Progress</translation>
+    </message>
 </context>
 <context>
     <name>NotebookModel</name>

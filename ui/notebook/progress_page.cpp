@@ -60,8 +60,9 @@ QChartView* NewChartView(QChart* chart, QWidget* parent)
     chart->setBackgroundRoundness(0);
     auto* view = new QChartView(chart, parent);
     view->setRenderHint(QPainter::Antialiasing);
-    // Room for the axes' labels and titles at any font size.
-    view->setMinimumSize(300, 200);
+    // Small enough that the notebook, this page among its pages, still fits
+    // beside the game on a 1024 x 768 screen; the axes' labels thin out.
+    view->setMinimumSize(200, 130);
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return view;
 }
