@@ -368,15 +368,16 @@ void NotebookWindow::ShowSort(int column, Qt::SortOrder order)
 
 void NotebookWindow::FitColumns()
 {
-    // A narrow window (beside the game on a small screen): the reading and
-    // the kanji form give up width, down to about five characters each, so
-    // that the review's columns and the counts stay in sight.
-    // Narrower still, the counts are left to the proverb's page below.
+    // A narrow window (beside the game on a small screen): the counts,
+    // which the proverb's page below shows too, make room first, so that
+    // the reading and the kanji form are cut as little as can be; narrower
+    // still, those two give up width, down to about five characters each,
+    // so that the review's columns stay in sight.
     QHeaderView* header = table_->horizontalHeader();
     const int em = Em(this);
     const int review = header->sectionSize(NotebookModel::NextReview) + header->sectionSize(NotebookModel::Recall);
     const int room = table_->viewport()->width() - review;
-    const bool countsShown = room - countsWidth_ >= em * 9;
+    const bool countsShown = room - countsWidth_ >= widest_[0] + widest_[1];
     header->setSectionHidden(NotebookModel::Right, !countsShown);
     header->setSectionHidden(NotebookModel::Missed, !countsShown);
     const int words = std::max(0, room - (countsShown ? countsWidth_ : 0));
