@@ -614,6 +614,9 @@ private slots:
         StartedWindow w(WithRecordAndMeanings);
         TForm1& form = *w.form;
         NotebookWindow* notebook = OpenNotebook(form);
+        // The proverb's page shows a proverb, Japanese by nature as the
+        // list's cells are; its own words are what is checked here.
+        notebook->SelectRow(-1);
         form.BitBtnStart->click();
         form.N9->click();
         TForm2 about;
@@ -742,6 +745,7 @@ private slots:
         QCOMPARE(model->data(model->index(0, NotebookModel::Recall)).toString(), QStringLiteral("52%"));
         QCOMPARE(model->data(model->index(1, NotebookModel::NextReview)).toString(), QStringLiteral("New"));
         // The selected proverb in full; the game's own meaning is marked *.
+        notebook->SelectRow(-1);
         QCOMPARE(notebook->detail()->toPlainText(), QStringLiteral("Select a proverb in the list to read all of it here."));
         notebook->SelectRow(0);
         QCOMPARE(notebook->detail()->toPlainText(),

@@ -975,6 +975,20 @@ private slots:
         QCOMPARE(again.form->Notebook().answerLog().Games().size(), std::size_t{3});
     }
 
+    void openedAfterPlayItShowsTheProverbMetLast()
+    {
+        StartedWindow w(WithMeanings);
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"せいてんのへきれき", true);
+        Play(form, u"さるもきからおちる", false);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QCOMPARE(Readings(notebook), (QStringList{"さるもきからおちる", "せいてんのへきれき"}));
+        QCOMPARE(SelectedRow(notebook), 0);
+        QVERIFY2(notebook->detail()->toPlainText().contains(QStringLiteral("猿も木から落ちる")),
+                 qPrintable(notebook->detail()->toPlainText()));
+    }
+
     void theProgressPageFollowsTheGames()
     {
         StartedWindow w;

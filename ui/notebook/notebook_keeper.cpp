@@ -299,6 +299,13 @@ void NotebookKeeper::Open()
         // once the keys are moved into the notebook.
         window_->table()->setFocus();
         placed_ = true;
+        // Opened after some play, the notebook shows the proverb met last
+        // in full, the one the player most likely opened it for.
+        if (window_->table()->selectionModel()->selectedRows().isEmpty() && !log_.Answers().empty()) {
+            const int index = record_->IndexOf(log_.Readings()[static_cast<std::size_t>(log_.Answers().back().proverb)]);
+            if (index >= 0)
+                window_->SelectRow(model_->RowOf(index));
+        }
     }
     // Shown, never activated: the keys stay with the game, so that Enter
     // starts the next question.
