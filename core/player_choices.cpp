@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "core/file_io.h"
+#include "core/kept_lines.h"
 #include "core/paths.h"
 
 namespace kotoba {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Each choice with the values it takes, its default first.
 constexpr std::string_view kOwnQuestionsFirst = "own_questions_first";
@@ -42,32 +42,11 @@ KeyValue Split(std::string_view line)
 
 PlayerChoices PlayerChoices::Parse(std::string_view bytes)
 {
+    KeptLines kept = SplitKeptLines(bytes);
     PlayerChoices choices;
-    if (bytes.starts_with(kByteOrderMark)) {
-        choices.byteOrderMark_ = kByteOrderMark;
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    bool endingSeen = false;
-    while (!bytes.empty()) {
-        Line line;
-        const std::size_t end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
-        if (end == std::string_view::npos) {
-            bytes = {};
-        } else {
-            bytes.remove_prefix(end + 1);
-            line.ending = "\n";
-            if (!text.empty() && text.back() == '\r') {
-                text.remove_suffix(1);
-                line.ending = "\r\n";
-            }
-            if (!endingSeen)
-                choices.newLineEnding_ = line.ending;
-            endingSeen = true;
-        }
-        line.text = std::string(text);
-        choices.lines_.push_back(std::move(line));
-    }
+    choices.byteOrderMark_ = std::move(kept.byteOrderMark);
+    choices.lines_ = std::move(kept.lines);
+    choices.newLineEnding_ = std::move(kept.newLineEnding);
     return choices;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kept_lines.h"
+
 // The player's choices kept from one run to the next, in settei.txt beside
 // record.dat: UTF-8 text, one choice a line, written `key=value`. Spaces and
 // tabs around the key and the value are allowed. A line the game does not
@@ -34,10 +36,7 @@ public:
     void SetDueFirst(bool first);
 
 private:
-    struct Line {
-        std::string text;
-        std::string ending;  // "\n", "\r\n", or "" for a last line without one
-    };
+    using Line = KeptLine;
     // The first line that gives `key` one of `values`, or -1. The first of
     // `values` is the default.
     int LineOf(std::string_view key, const std::vector<std::string_view>& values) const;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/kept_lines.h"
 #include "core/text_decoding.h"
 
 namespace kotoba {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostCountDigits = 9;
 
 bool AllDigits(std::string_view text)
@@ -90,29 +90,12 @@ bool IsRecordDay(std::string_view day)
 ProverbNotebook ProverbNotebook::Parse(std::string_view bytes)
 {
     ProverbNotebook notebook;
-    if (bytes.starts_with(kByteOrderMark)) {
-        notebook.byteOrderMark_ = kByteOrderMark;
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
-    bool endingSeen = false;
-    while (!bytes.empty()) {
-        Line line;
-        const std::size_t end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
-        if (end == std::string_view::npos) {
-            bytes = {};
-        } else {
-            bytes.remove_prefix(end + 1);
-            line.ending = "\n";
-            if (!text.empty() && text.back() == '\r') {
-                text.remove_suffix(1);
-                line.ending = "\r\n";
-            }
-            if (!endingSeen)
-                notebook.newLineEnding_ = line.ending;
-            endingSeen = true;
-        }
-        line.text = std::string(text);
+    KeptLines kept = SplitKeptLines(bytes);
+    notebook.byteOrderMark_ = std::move(kept.byteOrderMark);
+    notebook.newLineEnding_ = std::move(kept.newLineEnding);
+    for (KeptLine& keptLine : kept.lines) {
+        Line line{std::move(keptLine.text), std::move(keptLine.ending)};
+        const std::string_view text = line.text;
         if (std::optional<ProverbRecord> record = ParseRecordLine(text);
             record && !notebook.index_.count(record->reading)) {
             line.record = static_cast<int>(notebook.records_.size());
