@@ -175,10 +175,9 @@ void NotebookKeeper::GameEnded(int level, int score, int block, kotoba::GameEnd 
     const kotoba::FinishedGame game{now_(), level, score, block, end};
     if (log_.Add(game))
         Log(kotoba::AnswerLogLine(game));
-    QTimer::singleShot(0, this, [this] {
-        TellFailureOnceIdle();
-        ShowProgress();
-    });
+    // The page of progress is drawn anew after the question's end, which a
+    // game over or a game clear comes in; an abandoned game is not drawn.
+    QTimer::singleShot(0, this, [this] { TellFailureOnceIdle(); });
 }
 
 void NotebookKeeper::ShowProgress()
@@ -187,18 +186,14 @@ void NotebookKeeper::ShowProgress()
         progress_->Show(log_, now_().day, game_.state->HighScore);
 }
 
+// The game's own check tells a folder that cannot be made only the first
+// time, so a failure here is news whenever it comes.
 bool NotebookKeeper::FolderReady()
 {
-    // The folder stands for both files: its failure is told once, as theirs.
-    const std::string folder = game_.state->AppDir;
     try {
-        const bool ready = game_.playerFolderReady(false);
-        if (ready)
-            failing_.erase(folder);
-        return ready;
+        return game_.playerFolderReady(false);
     } catch (const std::exception& error) {
-        if (failing_.insert(folder).second)
-            Failed(ErrorText(error));
+        Failed(ErrorText(error));
         return false;
     }
 }
