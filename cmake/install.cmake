@@ -12,7 +12,7 @@ set(KOTOBA_INSTALL_DATA_DIR share/games/kotobamazeccha)
 
 # The installed game finds its module by its own location, never by a
 # library path: neither carries a RUNPATH.
-set_target_properties(kotobamazeccha kotobamazeccha-sound PROPERTIES
+set_target_properties(kotobamazeccha kotobamazeccha-sound kotobamazeccha-speech PROPERTIES
   INSTALL_RPATH ""
   INSTALL_REMOVE_ENVIRONMENT_RPATH ON)
 
@@ -29,7 +29,7 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/desktop/kotobamazeccha.metainfo.x
                ${CMAKE_BINARY_DIR}/desktop/${KOTOBA_APP_ID}.metainfo.xml @ONLY)
 
 install(TARGETS kotobamazeccha RUNTIME DESTINATION ${KOTOBA_INSTALL_PROGRAM_DIR})
-install(TARGETS kotobamazeccha-sound LIBRARY DESTINATION ${KOTOBA_INSTALL_MODULE_DIR})
+install(TARGETS kotobamazeccha-sound kotobamazeccha-speech LIBRARY DESTINATION ${KOTOBA_INSTALL_MODULE_DIR})
 install(FILES
   ${PROJECT_SOURCE_DIR}/resources/data/tema.mid
   ${PROJECT_SOURCE_DIR}/resources/data/Doorchm2.wav

@@ -13,6 +13,7 @@ namespace {
 // Each choice with the values it takes, its default first.
 constexpr std::string_view kOwnQuestionsFirst = "own_questions_first";
 constexpr std::string_view kDueFirst = "due_first";
+constexpr std::string_view kSpeech = "speech";
 const std::vector<std::string_view> kNoYes = {"no", "yes"};
 
 std::string_view Trimmed(std::string_view text)
@@ -109,6 +110,16 @@ bool PlayerChoices::DueFirst() const
 void PlayerChoices::SetDueFirst(bool first)
 {
     Put(kDueFirst, first ? "yes" : "no", kNoYes);
+}
+
+bool PlayerChoices::Speech() const
+{
+    return ValueOf(kSpeech, kNoYes) == "yes";
+}
+
+void PlayerChoices::SetSpeech(bool speak)
+{
+    Put(kSpeech, speak ? "yes" : "no", kNoYes);
 }
 
 PlayerChoices ReadChoicesFile(const std::string& path)

@@ -16,6 +16,7 @@
 //
 //   own_questions_first=yes   自作問題 > 優先的に使う (no: 優先的に使わない, the default)
 //   due_first=yes             復習 > 期限の来たことわざを先に出す checked (no: unchecked, the default)
+//   speech=yes                ヘルプ > 読み上げ checked (no: unchecked, the default)
 namespace kotoba {
 
 inline constexpr const char* kChoicesFileName = "settei.txt";
@@ -34,6 +35,8 @@ public:
     void SetOwnQuestionsFirst(bool first);
     bool DueFirst() const;
     void SetDueFirst(bool first);
+    bool Speech() const;
+    void SetSpeech(bool speak);
 
 private:
     using Line = KeptLine;

@@ -35,10 +35,6 @@ private:
     std::string file_;
 };
 
-struct LoadResult {
-    SoundModuleEntry entry = nullptr;
-    std::vector<Phrase> why;  // when there is no entry
-};
 
 constexpr GameText kCannotLookAt = KOTOBA_TEXT("GameError", "%1 を調べられません。");
 
@@ -85,30 +81,35 @@ uid_t ProgramOwner()
     return ::stat("/proc/self/exe", &facts) == 0 ? facts.st_uid : 0;
 }
 
-LoadResult Load(const std::vector<std::filesystem::path>& folders, uid_t owner)
+LoadedModule Load(const std::vector<std::filesystem::path>& folders, const char* fileName, const char* entryName,
+                  const ModuleWords& words, uid_t owner)
 {
     for (const std::filesystem::path& folder : folders) {
-        const std::filesystem::path file = folder / kSoundModuleName;
+        const std::filesystem::path file = folder / fileName;
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error))
             continue;
         if (std::optional<Phrase> why = WhyModuleIsUntrusted(file, owner))
-            return {nullptr,
-                    {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 は読み込みません。"), {file.string()}), *why}};
+            return {nullptr, {Phrase::Of(words.refused, {file.string()}), *why}};
         // The very file that was checked, not a link that could lead elsewhere by now.
         const std::filesystem::path real = std::filesystem::canonical(file, error);
-        // Never unloaded: the players it makes live until the game ends.
+        // Never unloaded: what it makes lives until the game ends.
         void* module = error ? nullptr : dlopen(real.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module)
-            return {nullptr, {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品を読み込めません。")),
-                              Phrase::AsIs(error ? error.message() : std::string(dlerror()))}};
-        if (auto* entry = reinterpret_cast<SoundModuleEntry>(dlsym(module, kSoundModuleEntry)))
+            return {nullptr, {Phrase::Of(words.cannotLoad), Phrase::AsIs(error ? error.message() : std::string(dlerror()))}};
+        if (void* entry = dlsym(module, entryName))
             return {entry, {}};
-        return {nullptr,
-                {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 はこのゲームのものではありません。"), {file.string()})}};
+        return {nullptr, {Phrase::Of(words.notOurs, {file.string()})}};
     }
-    return {nullptr, {Phrase::Of(KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 が見つかりません。"), {kSoundModuleName})}};
+    return {nullptr, {Phrase::Of(words.missing, {fileName})}};
 }
+
+constexpr ModuleWords kSoundModuleWords{
+    KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 は読み込みません。"),
+    KOTOBA_TEXT("GameError", "音を鳴らす部品を読み込めません。"),
+    KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 はこのゲームのものではありません。"),
+    KOTOBA_TEXT("GameError", "音を鳴らす部品 %1 が見つかりません。"),
+};
 
 }  // namespace
 
@@ -158,29 +159,35 @@ std::vector<std::filesystem::path> SoundModuleFolders()
     return SoundModuleFoldersFor(program);
 }
 
+LoadedModule LoadModuleEntry(const std::vector<std::filesystem::path>& folders, const char* fileName,
+                             const char* entryName, const ModuleWords& words, const char* without)
+{
+    // One load per module and set of folders, and one message.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::vector<std::filesystem::path>>, LoadedModule> loaded;
+    std::lock_guard lock(mutex);
+    auto found = loaded.find({fileName, folders});
+    if (found == loaded.end()) {
+        found = loaded.emplace(std::pair{std::string(fileName), folders},
+                               Load(folders, fileName, entryName, words, ProgramOwner()))
+                    .first;
+        if (!found->second.entry) {
+            std::cerr << "kotobamazeccha:";
+            for (const Phrase& line : found->second.why)
+                std::cerr << ' ' << InJapanese(line);
+            std::cerr << ' ' << without << "\n";
+        }
+    }
+    return found->second;
+}
+
 std::unique_ptr<Audio> LoadSystemAudio(const std::vector<std::filesystem::path>& folders)
 {
-    // One load per set of folders, and one message.
-    static std::mutex mutex;
-    static std::map<std::vector<std::filesystem::path>, LoadResult> loaded;
-    LoadResult result;
-    {
-        std::lock_guard lock(mutex);
-        auto found = loaded.find(folders);
-        if (found == loaded.end()) {
-            found = loaded.emplace(folders, Load(folders, ProgramOwner())).first;
-            if (!found->second.entry) {
-                std::cerr << "kotobamazeccha:";
-                for (const Phrase& line : found->second.why)
-                    std::cerr << ' ' << InJapanese(line);
-                std::cerr << " 音なしで遊びます。\n";
-            }
-        }
-        result = found->second;
-    }
-    if (result.entry)
-        return std::unique_ptr<Audio>(result.entry());
-    return std::make_unique<SilentAudio>(result.why);
+    const LoadedModule module =
+        LoadModuleEntry(folders, kSoundModuleName, kSoundModuleEntry, kSoundModuleWords, "音なしで遊びます。");
+    if (module.entry)
+        return std::unique_ptr<Audio>(reinterpret_cast<SoundModuleEntry>(module.entry)());
+    return std::make_unique<SilentAudio>(module.why);
 }
 
 std::unique_ptr<Audio> MakeSystemAudio(const std::vector<std::filesystem::path>& folders)

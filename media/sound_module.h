@@ -43,7 +43,27 @@ std::vector<std::filesystem::path> SoundModuleFoldersFor(
 // is checked in turn.
 std::optional<Phrase> WhyModuleIsUntrusted(const std::filesystem::path& file, uid_t owner);
 
-// Loads the module (once) from the first of `folders` that holds one, when
+// What the game says of a module it does not load.
+struct ModuleWords {
+    GameText refused;     // %1 the file, not trusted
+    GameText cannotLoad;  // followed by the loader's own words
+    GameText notOurs;     // %1 the file, without the game's entry
+    GameText missing;     // %1 the module's file name
+};
+
+struct LoadedModule {
+    void* entry = nullptr;
+    std::vector<Phrase> why;  // when there is no entry
+};
+
+// Loads the module `fileName` (once for the same folders) from the first of
+// `folders` that holds one, when it may be trusted (see above, with the
+// running program's owner), and finds its `entryName`. When it cannot, says
+// why once on stderr, ending with `without` (what the game does without it).
+LoadedModule LoadModuleEntry(const std::vector<std::filesystem::path>& folders, const char* fileName,
+                             const char* entryName, const ModuleWords& words, const char* without);
+
+// Loads the sound module (once) from the first of `folders` that holds one, when
 // it may be trusted (see above, with the running program's owner), and
 // makes a player whose device is not open yet, so that this may run on any
 // thread. When the module cannot be loaded the player is silent, says so

@@ -12,6 +12,7 @@
 #include "ui/game_timer.h"
 #include "ui/label.h"
 #include "ui/picture_box.h"
+#include "ui/speech/speech_messages.h"
 #include "window_fixture.h"
 #include "window_tests.h"
 
@@ -47,6 +48,7 @@ void StartFirstQuestion(TForm1& form)
 }
 
 const QString kText = QStringLiteral("<its text>");
+const QString kQuestion = QStringLiteral("<the question as it stands>");
 
 }  // namespace
 
@@ -98,8 +100,8 @@ private slots:
         row("Label3", text, QStringLiteral("中"), none, true);
         row("Label4", text, QStringLiteral("大"), none, true);
         row("LblLevel", text, QStringLiteral("中"), QStringLiteral("レベル"), true);
-        row("EditAns", QAccessible::EditableText, QStringLiteral("答え"), QStringLiteral("問題のことわざを入力します"),
-            true);
+        // For a screen reader's "where am I": number, kana and points.
+        row("EditAns", QAccessible::EditableText, QStringLiteral("答え"), kQuestion, true);
         row("BitBtnStart", QAccessible::Button, QStringLiteral("GO"), QStringLiteral("次の問題を始めます"), true);
         row("BitBtnSaikai", QAccessible::Button, QStringLiteral("再開"), QStringLiteral("一時停止した問題を続けます"),
             false);
@@ -132,6 +134,11 @@ private slots:
             QCOMPARE(TextOf(control), name);
         }
         QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (description == kQuestion) {
+            const TForm1& form = *w.form;
+            description = SpeechMessages::AsText(
+                SpeechMessages::Question(1, QString::fromStdU16String(form.State.Shuffled), form.State.Points));
+        }
         QCOMPARE(accessible->text(QAccessible::Description), description);
         QCOMPARE(Heard(control), heard);
         QCOMPARE(accessible->parent()->object(), static_cast<QObject*>(w.form->centralWidget()));

@@ -16,6 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --
 expected=(
   games/kotobamazeccha
   lib/games/kotobamazeccha/kotobamazeccha-sound.so
+  lib/games/kotobamazeccha/kotobamazeccha-speech.so
   share/games/kotobamazeccha/コトバマゼッチャ.hlp
   share/games/kotobamazeccha/コトバマゼッチャ.en.hlp
   share/games/kotobamazeccha/data/tema.mid
@@ -47,7 +48,7 @@ for help in コトバマゼッチャ.hlp コトバマゼッチャ.en.hlp; do
 done
 
 # The installed game and module must not look into the build for libraries.
-for file in games/kotobamazeccha lib/games/kotobamazeccha/kotobamazeccha-sound.so; do
+for file in games/kotobamazeccha lib/games/kotobamazeccha/kotobamazeccha-sound.so lib/games/kotobamazeccha/kotobamazeccha-speech.so; do
   if readelf -d "$prefix/$file" | grep -E '\((RUNPATH|RPATH)\)'; then
     fail "$file carries a library path"
   fi

@@ -59,6 +59,7 @@ done
 expected=(
   usr/games/$name
   usr/lib/games/$name/$name-sound.so
+  usr/lib/games/$name/$name-speech.so
   usr/share/games/$name/コトバマゼッチャ.hlp
   usr/share/games/$name/コトバマゼッチャ.en.hlp
   usr/share/games/$name/data/tema.mid
@@ -87,7 +88,7 @@ dpkg-deb -x "$dbgsym" "$root"
 # Hardened as Debian's flags make it: position-independent, relocations
 # read-only and bound at start, the stack protector; no library path; the
 # debug information in the -dbgsym package, found by build id.
-for file in usr/games/$name usr/lib/games/$name/$name-sound.so; do
+for file in usr/games/$name usr/lib/games/$name/$name-sound.so usr/lib/games/$name/$name-speech.so; do
   binary="$root/$file"
   dynamic="$(readelf -d "$binary")"
   grep -q 'FLAGS) *BIND_NOW' <<<"$dynamic" || fail "$file is not bound now (BIND_NOW)"

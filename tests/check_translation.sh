@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/now.ts"
 "$lupdate" -silent -tr-function-alias QT_TRANSLATE_NOOP+=KOTOBA_TEXT -locations none -no-obsolete \
   "$source"/core/*.h "$source"/core/*.cpp "$source"/media/*.h "$source"/media/*.cpp \
-  "$source"/ui/*.h "$source"/ui/*.cpp "$source"/ui/notebook/*.h "$source"/ui/notebook/*.cpp -ts "$work/now.ts"
+  "$source"/ui/*.h "$source"/ui/*.cpp "$source"/ui/notebook/*.h "$source"/ui/notebook/*.cpp \
+  "$source"/ui/speech/*.h "$source"/ui/speech/*.cpp -ts "$work/now.ts"
 if ! cmp -s "$ts" "$work/now.ts"; then
   echo "FAIL: the translation differs from the texts of the code; run the update_translations target and translate:"
   diff "$ts" "$work/now.ts" || true

@@ -38,6 +38,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "ui/speech/speech_messages.h"
+#include "core/spoken_kana.h"
 #include "core/file_io.h"
 #include "core/learning/answer_log.h"
 #include "ui/Unit2.h"
@@ -384,6 +386,7 @@ private slots:
             {"P1", "&Play"},           {"S1", "&Stop"},          {"N2", "&Choose Music..."},
             {"ReviewMenu", "&Review"}, {"DueFirstItem", "&Due Proverbs First"},
             {"Help2", "&Help"},        {"Help1", "&Help"},       {"About2", "&About"},
+            {"SpeechItem", "&Speak"},  {"RepeatItem", "&Read the Question Again"},
         };
         for (const auto& item : items)
             QTest::newRow(item[0]) << QString::fromLatin1(item[0]) << QString::fromLatin1(item[1]);
@@ -424,6 +427,30 @@ private slots:
         RunTitle(*w.form);
         emit w.form->ReviewMenu->menu()->aboutToShow();
         QCOMPARE(w.form->DueCountItem->caption(), QStringLiteral("Due today: 1"));
+    }
+
+    // The game speaks English in an English voice, and the kana of a
+    // question and the answer in a Japanese one.
+    void speechInTwoVoices()
+    {
+        const auto en = [](const char* text) { return SpokenPart{QString::fromLatin1(text), QStringLiteral("en")}; };
+        const auto ja = [](const char* text) { return SpokenPart{QString::fromUtf8(text), QStringLiteral("ja")}; };
+        QCOMPARE(SpeechMessages::Question(2, QStringLiteral("のいし"), 900),
+                 (SpokenMessage{en("Question 2."), ja("の、い、し"), en("900 points.")}));
+        QCOMPARE(SpeechMessages::TimeOut(QStringLiteral("いしのうえ")),
+                 (SpokenMessage{en("Time is up. The answer was"), ja("いしのうえ")}));
+        QCOMPARE(SpeechMessages::GameOver(3000, 4000),
+                 SpokenMessage{en("Game over. Score 3000, target 4000. Press Enter to start again.")});
+
+        StartedWindow w;
+        RunTitle(*w.form);
+        w.form->Voice().SetScreenReaderRunning(true);
+        w.form->BitBtnStart->click();
+        Answer(*w.form);
+        const SpokenMessage right = SpeechMessages::Right(w.form->State.Score, w.form->State.Score);
+        QCOMPARE(right.front().text, QStringLiteral("Right! %1 points won, %1 in all.").arg(w.form->State.Score));
+        QCOMPARE(w.said.back(), right);
+        QVERIFY(w.form->BitBtnStart->accessibleDescription().startsWith(right.front().text));
     }
 
     // The menu bar holds all six menus in one row across the window.
@@ -587,7 +614,7 @@ private slots:
         row("ImageGameOver", "GAME OVER!!", "");
         row("ImageRogo", "Credits: © 2026 Kotobamazeccha Project", "");
         row("ImageE2", "E", "A letter of GAME CLEAR!!");
-        row("EditAns", "Answer", "Type the proverb of the question");
+        row("EditAns", "Answer", "<the question>");
         row("BitBtnStart", "GO", "Starts the next question");
         row("BitBtnSaikai", "Play", "Goes on with the paused question");
         row("MediaPlayer1", "Music player", "");
@@ -603,6 +630,10 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w.control(QTest::currentDataTag()));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+        if (description == QStringLiteral("<the question>"))
+            description = QStringLiteral("Question 1. %1 %2 points.")
+                              .arg(QString::fromStdU16String(kotoba::SpelledKana(w.form->State.Shuffled)))
+                              .arg(w.form->State.Points);
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
@@ -633,6 +664,7 @@ private slots:
                 for (const QAccessible::Text what : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
                     QString said = accessible->text(what);
                     said.remove(question);
+                    said.remove(QString::fromStdU16String(kotoba::SpelledKana(question.toStdU16String())));
                     QVERIFY2(JapaneseIn(said).isEmpty(),
                              qPrintable(control->objectName() + QStringLiteral(": ") + accessible->text(what)));
                 }

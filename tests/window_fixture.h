@@ -20,6 +20,8 @@
 #include "core/paths.h"
 #include "core/saved_game.h"
 #include "media/audio.h"
+#include "media/speech.h"
+#include "ui/speech/game_speech.h"
 
 // Draws from a fixed seed, counting the draws and the reseeds.
 class CountingRandom : public kotoba::RandomSource {
@@ -36,6 +38,23 @@ private:
     int* draws_;
     int* reseeds_;
     std::mt19937 generator_{7};
+};
+
+// Keeps what the game says; a stop is kept as an empty message.
+class RecordingSpeech : public kotoba::Speech {
+public:
+    explicit RecordingSpeech(QList<SpokenMessage>* said) : said_(said) {}
+    void Say(const std::vector<kotoba::SpokenLine>& message) override
+    {
+        SpokenMessage parts;
+        for (const kotoba::SpokenLine& line : message)
+            parts.append(SpokenPart{QString::fromStdString(line.text), QString::fromStdString(line.language)});
+        said_->append(parts);
+    }
+    void Stop() override { said_->append(SpokenMessage{}); }
+
+private:
+    QList<SpokenMessage>* said_;
 };
 
 // Answers the game's questions as the test lays them down, and keeps what was asked.
@@ -187,6 +206,10 @@ struct StartedWindow {
         }
         form->SetDesktop(std::make_unique<RecordingDesktop>(&desktop, &desktopOpensFiles));
         form->SetInputMethodSwitch(std::make_unique<RecordingInputMethod>(&inputMethodRequests));
+        form->Voice().SetLoader([this] {
+            ++speechLoads;
+            return std::make_unique<RecordingSpeech>(&said);
+        });
         form->show();
     }
     ~StartedWindow() { SetErrorBoxSink(nullptr); }
@@ -210,6 +233,8 @@ struct StartedWindow {
     int draws = 0;
     int reseeds = 0;
     int inputMethodRequests = 0;  // asked to switch the desktop's input method on
+    QList<SpokenMessage> said;    // what the game said aloud
+    int speechLoads = 0;          // how often the speech library was asked for
     std::unique_ptr<TForm1> form;
 };
 

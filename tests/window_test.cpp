@@ -287,6 +287,8 @@ private slots:
         row("DueCountItem", "今日の復習：0個", "ReviewMenu", false, false);
         row("Help2", "ヘルプ(&H)", "", false, false);
         row("Help1", "ヘルプ(&H)", "Help2", true, false);
+        row("SpeechItem", "読み上げ(&S)", "Help2", true, false);
+        row("RepeatItem", "問題をもう一度読み上げる(&R)", "Help2", true, false);
         row("N8", "", "Help2", true, false);
         row("About2", "バージョン情報(&A)", "Help2", true, false);
     }

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
+#include <QDBusConnection>
+#include <QKeySequence>
 
 #include <cstdlib>
 #include <iostream>
@@ -48,6 +51,7 @@
 #include "ui/picture_box.h"
 #include "ui/player_choices_keeper.h"
 #include "ui/romaji_line_edit.h"
+#include "ui/speech/game_speech.h"
 
 using kotoba::GameState;
 
@@ -62,6 +66,16 @@ QString Q(const std::u16string& text)
 QString QuestionNoCaption(int questionNo)
 {
     return Say(kotoba::kQuestionNoText, {QString::number(questionNo)});
+}
+
+QString StartButtonDescription()
+{
+    return TForm1::tr("次の問題を始めます");
+}
+
+QString AnswerBoxDescription()
+{
+    return TForm1::tr("問題のことわざを入力します");
 }
 
 QString LevelCaption(int level)
@@ -174,6 +188,7 @@ TForm1::TForm1(const QString& executablePath, std::unique_ptr<kotoba::RandomSour
     choices_ = std::make_unique<PlayerChoicesKeeper>(PlayerChoicesKeeper::Game{
         this, &State, [this] { return QuestionRunning(); },
         [this](bool forPlayersRequest) { return PlayerFolderReady("", forPlayersRequest); }});
+    speech_ = std::make_unique<GameSpeech>([this] { return kotoba::LoadSystemSpeech(soundModuleFolders_); });
     // Every key reaches the window before the control that has the focus.
     qApp->installEventFilter(this);
     // The window keeps the size of its menu bar and client area.
@@ -253,6 +268,9 @@ void TForm1::ConnectMenu()
     bind(ReviewMenu, &TForm1::ReviewMenuClick);
     bind(DueFirstItem, &TForm1::DueFirstItemClick);
     bind(Help1, &TForm1::Help1Click);
+    bind(Help2, &TForm1::Help2Click);
+    bind(SpeechItem, &TForm1::SpeechItemClick);
+    bind(RepeatItem, &TForm1::RepeatItemClick);
     bind(P1, &TForm1::P1Click);
     bind(S1, &TForm1::S1Click);
     bind(N2, &TForm1::N2Click);
@@ -396,8 +414,8 @@ void TForm1::NameControls()
     }
 
     EditAns->setAccessibleName(tr("答え"));
-    EditAns->setAccessibleDescription(tr("問題のことわざを入力します"));
-    BitBtnStart->setAccessibleDescription(tr("次の問題を始めます"));
+    EditAns->setAccessibleDescription(AnswerBoxDescription());
+    BitBtnStart->setAccessibleDescription(StartButtonDescription());
     BitBtnSaikai->setAccessibleDescription(tr("一時停止した問題を続けます"));
     TrackBar1->setAccessibleName(Label1->text());
     // Where a screen reader can only say the position as a number.
@@ -447,6 +465,11 @@ void TForm1::CreateMenu()
 
     Help2 = new MenuItem(MainMenu1, QStringLiteral("Help2"), tr("ヘルプ(&H)"));
     Help1 = new MenuItem(Help2, QStringLiteral("Help1"), tr("ヘルプ(&H)"));
+    SpeechItem = new MenuItem(Help2, QStringLiteral("SpeechItem"), tr("読み上げ(&S)"), true);
+    RepeatItem = new MenuItem(Help2, QStringLiteral("RepeatItem"), tr("問題をもう一度読み上げる(&R)"));
+    // Shown beside the item; the window itself takes the key, at any time.
+    RepeatItem->action()->setShortcut(QKeySequence(Qt::Key_F2));
+    RepeatItem->action()->setShortcutContext(Qt::WidgetShortcut);
     N8 = MenuItem::Separator(Help2, QStringLiteral("N8"));
     About2 = new MenuItem(Help2, QStringLiteral("About2"), tr("バージョン情報(&A)"));
 
@@ -524,6 +547,9 @@ void TForm1::FormShow()
 
     ResetGame();
 
+    // Once the window is up: the desktop says whether a screen reader runs.
+    QTimer::singleShot(0, speech_.get(), [this] { speech_->FollowScreenReader(QDBusConnection::sessionBus()); });
+
     State.TitleRunning = true;
     State.Answer = kotoba::kTitleText;
     Timer1->setInterval(1000);
@@ -581,6 +607,8 @@ void TForm1::StartOver()
     }
     LblQ->move(LblQ->x(), 40);
     LblScore->move(LblScore->x(), 40);
+    BitBtnStart->setAccessibleDescription(StartButtonDescription());
+    EditAns->setAccessibleDescription(AnswerBoxDescription());
     BitBtnStart->setEnabled(true);
     BitBtnStart->setFocus();
     State.WaitingForEnter = false;
@@ -640,6 +668,8 @@ void TForm1::ReadChoices()
     N4->setChecked(ownFirst);
     N5->setChecked(!ownFirst);
     DueFirstItem->setChecked(choices_->choices().DueFirst());
+    SpeechItem->setChecked(choices_->choices().Speech());
+    speech_->SetChosen(SpeechItem->checked());
 }
 
 // The questions the draw takes first while 期限の来たことわざを先に出す is
@@ -853,6 +883,8 @@ void TForm1::BitBtnStartClick()
     LblScore->move(LblScore->x(), kQuestionTop);
     TrackBar1->setEnabled(false);
     Timer1->setEnabled(true);
+    DescribeAnswerBox();
+    Speak(QuestionMessage());
 }
 
 void TForm1::QuestionTick()
@@ -864,12 +896,14 @@ void TForm1::QuestionTick()
         // the question there: this tick has nothing left to do.
         if (questionsEnded_ != endedBefore)
             return;
+        Speak(SpeechMessages::Reshuffle(Q(State.Shuffled)));
     }
     LblQ->setText(Q(State.Shuffled));
     LblQ->move(LblQ->x(), LblQ->y() + kFallPerTick);
     LblScore->move(LblScore->x(), LblScore->y() + kFallPerTick);
     State.BasePoints -= 10;
     PricePoints();
+    DescribeAnswerBox();
     if (State.Points <= 0)
         TimeOut();
 }
@@ -882,6 +916,7 @@ void TForm1::TimeOut()
     LblSeikai->setText(Q(State.Answer));
     LblSeikai->show();
     TrackBar1->setEnabled(true);
+    ending_ = SpeechMessages::TimeOut(Q(State.Answer));
     NoteInNotebook(false);
     EndQuestion();
 }
@@ -913,10 +948,18 @@ void TForm1::EndQuestion()
     choices_->QuestionEnded();
     if (State.QuestionNo % kotoba::kQuestionsPerBlock == 0)
         CheckBlock();
+    // In the description of the control that takes the focus next, a screen
+    // reader says the result with the focus.
     if (!State.WaitingForEnter) {
+        BitBtnStart->setAccessibleDescription(
+            SpeechMessages::AsText(ending_ + SpokenMessage{{StartButtonDescription(), QString()}}));
         BitBtnStart->setEnabled(true);
         BitBtnStart->setFocus();
+    } else {
+        EditAns->setAccessibleDescription(SpeechMessages::AsText(ending_));
     }
+    Speak(ending_);
+    ending_.clear();
 }
 
 bool TForm1::Paused() const
@@ -941,6 +984,7 @@ void TForm1::EditAnsChange()
     TrackBar1->setEnabled(true);
     State.Score += State.Points;
     ShowTotalScore();
+    ending_ = SpeechMessages::Right(State.Points, State.Score);
     PlayCue("data/Doorchm2.wav");
     NoteInNotebook(true);
     EndQuestion();
@@ -958,7 +1002,9 @@ void TForm1::TrackBar1Change()
 void TForm1::CheckBlock()
 {
     const kotoba::BlockResult result = kotoba::JudgeBlock(State.Score, State.Level, State.QuestionNo);
+    const int target = kotoba::BlockTarget(State.Level, State.QuestionNo);
     if (!result.passed) {
+        ending_ += SpeechMessages::GameOver(State.Score, target);
         NoteGameEnd(kotoba::GameEnd::Over);
         ImageGameOver->show();
         State.WaitingForEnter = true;
@@ -966,6 +1012,7 @@ void TForm1::CheckBlock()
         EditAns->setText(tr("Enterキーを押すとゲームを再開します。"));
         return;
     }
+    ending_ += SpeechMessages::BlockClear(State.QuestionNo, State.Score, target);
     LblClear->setText(Say(kotoba::kBlockClearText, {QString::number(State.QuestionNo)}));
     LblClear->show();
     if (result.rank)
@@ -977,6 +1024,7 @@ void TForm1::CheckBlock()
 void TForm1::StartCelebration()
 {
     NoteGameEnd(kotoba::GameEnd::Clear);
+    ending_ += SpeechMessages::GameClear(State.Score);
     if (State.MusicOpened)
         StopMusic();
     PlayCue("data/fanfare5.wav");
@@ -996,6 +1044,7 @@ void TForm1::StartCelebration()
         State.HighScore = State.Score;
         LblClear->setText(tr("新記録達成！"));
         State.NewRecord = true;
+        ending_ += SpeechMessages::NewHighScore();
     }
     State.SavedGame.HighScore = State.HighScore;
     State.SavedGame.Completed = 0;
@@ -1272,6 +1321,11 @@ void TForm1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
         NotebookKeyDown();
         return;
     }
+    if (key == Qt::Key_F2 && shift == Qt::NoModifier) {
+        key = 0;
+        RepeatItemClick();
+        return;
+    }
     if (!State.WaitingForEnter || (key != Qt::Key_Return && key != Qt::Key_Enter))
         return;
     key = 0;
@@ -1356,6 +1410,52 @@ void TForm1::DueFirstItemClick()
 {
     DueFirstItem->setChecked(!DueFirstItem->checked());
     choices_->SetDueFirst(DueFirstItem->checked());
+}
+
+// ---- Speech ----
+
+void TForm1::Speak(const SpokenMessage& message)
+{
+    lastSaid_ = message;
+    speech_->Say(message);
+}
+
+SpokenMessage TForm1::QuestionMessage() const
+{
+    return SpeechMessages::Question(State.QuestionNo, Q(State.Shuffled), State.Points);
+}
+
+// What a screen reader's "where am I" reads of the answer box: the question
+// as it stands now.
+void TForm1::DescribeAnswerBox()
+{
+    EditAns->setAccessibleDescription(SpeechMessages::AsText(QuestionMessage()));
+}
+
+void TForm1::Help2Click()
+{
+    PauseRound();
+    RepeatItem->setEnabled(speech_->Speaking());
+}
+
+void TForm1::SpeechItemClick()
+{
+    SpeechItem->setChecked(!SpeechItem->checked());
+    speech_->SetChosen(SpeechItem->checked());
+    choices_->SetSpeech(SpeechItem->checked());
+}
+
+void TForm1::RepeatItemClick()
+{
+    // A pause hides the question, so its kana are not said either.
+    if (Paused())
+        Speak(SpeechMessages::Paused(State.QuestionNo, State.Points));
+    else if (QuestionRunning())
+        Speak(QuestionMessage());
+    else if (!lastSaid_.isEmpty())
+        Speak(lastSaid_);
+    else if (BitBtnStart->isEnabled())
+        Speak(SpeechMessages::ReadyToStart());
 }
 
 void TForm1::Help1Click()

@@ -14,6 +14,7 @@
 #include "core/learning/answer_log.h"
 #include "core/own_questions.h"
 #include "core/random_source.h"
+#include "ui/speech/speech_messages.h"
 
 class Desktop;
 class TForm2;
@@ -22,6 +23,7 @@ class Audio;
 }
 class Dialogs;
 class FileOpenDialog;
+class GameSpeech;
 class GameLabel;
 class GameTimer;
 class InputMethodAtFocus;
@@ -115,6 +117,8 @@ public:
     MenuItem* DueCountItem = nullptr;   // how many are due today, a disabled line
     MenuItem* Help2 = nullptr;
     MenuItem* Help1 = nullptr;
+    MenuItem* SpeechItem = nullptr;     // 読み上げ
+    MenuItem* RepeatItem = nullptr;     // the question again (F2)
     MenuItem* N8 = nullptr;
     MenuItem* About2 = nullptr;
 
@@ -163,6 +167,11 @@ public:
     void ReviewMenuClick();
     void DueFirstItemClick();
     void Help1Click();
+    void Help2Click();
+    void SpeechItemClick();
+    // F2: says the running question, its points and number again, or else
+    // what was said last.
+    void RepeatItemClick();
     void FormCloseQuery(bool& CanClose);
     // Sets `key` to 0 when the window has acted on it, so it goes no further.
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
@@ -199,6 +208,8 @@ public:
 
     // The player's record of the proverbs met and its window.
     NotebookKeeper& Notebook() { return *notebook_; }
+    // The game's own voice; tests replace what it speaks through.
+    GameSpeech& Voice() { return *speech_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -236,6 +247,9 @@ private:
     std::vector<int> DueQuestionsFirst();
     void ShowDueCount();
     void ConnectMenu();
+    void Speak(const SpokenMessage& message);
+    SpokenMessage QuestionMessage() const;
+    void DescribeAnswerBox();
     kotoba::Audio& Sound();
     bool PlayerFolderReady(const char* subfolder, bool reportAgain = false);
     bool MusicReady();
@@ -254,6 +268,11 @@ private:
     InputMethodAtFocus* entryInputMethod_ = nullptr;
     std::unique_ptr<NotebookKeeper> notebook_;
     std::unique_ptr<PlayerChoicesKeeper> choices_;
+    std::unique_ptr<GameSpeech> speech_;
+    // What the end of the running question says: its result, then the
+    // block's, the game's and a new record's.
+    SpokenMessage ending_;
+    SpokenMessage lastSaid_;
     bool shownOnce_ = false;
     // The player's folder of an installed game is made when first needed;
     // one that cannot be made is told once, and nothing is saved there.

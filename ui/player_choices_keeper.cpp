@@ -40,6 +40,14 @@ void PlayerChoicesKeeper::SetDueFirst(bool first)
     Save();
 }
 
+void PlayerChoicesKeeper::SetSpeech(bool speak)
+{
+    if (choices_.Speech() == speak)
+        return;
+    choices_.SetSpeech(speak);
+    Save();
+}
+
 void PlayerChoicesKeeper::Save()
 {
     if (!writable_)

@@ -43,6 +43,7 @@ public:
     void SetOwnQuestionsFirst(bool first);
     // 復習 > 期限の来たことわざを先に出す, checked or not; saved when it changes.
     void SetDueFirst(bool first);
+    void SetSpeech(bool speak);
     // A question has ended: a failure held back is told once its handler is done.
     void QuestionEnded();
 

@@ -231,6 +231,22 @@ All rights reserved.
         <source>システムのエラーです (%1)。</source>
         <translation>A system error (%1).</translation>
     </message>
+    <message>
+        <source>読み上げの部品 %1 は読み込みません。</source>
+        <translation>The speech module %1 is not loaded.</translation>
+    </message>
+    <message>
+        <source>読み上げの部品を読み込めません。</source>
+        <translation>The speech module cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>読み上げの部品 %1 はこのゲームのものではありません。</source>
+        <translation>The speech module %1 is not this game&apos;s.</translation>
+    </message>
+    <message>
+        <source>読み上げの部品 %1 が見つかりません。</source>
+        <translation>The speech module %1 is missing.</translation>
+    </message>
 </context>
 <context>
     <name>GameTexts</name>
@@ -646,6 +662,49 @@ All rights reserved.
     </message>
 </context>
 <context>
+    <name>SpeechMessages</name>
+    <message>
+        <source>だい%1もん</source>
+        <translation>Question %1.</translation>
+    </message>
+    <message>
+        <source>%1てん</source>
+        <translation>%1 points.</translation>
+    </message>
+    <message>
+        <source>だい%1もん、%2てん、ちゅうだんちゅう</source>
+        <translation>Question %1, %2 points, paused.</translation>
+    </message>
+    <message>
+        <source>せいかい。%1てん かくとく、ごうけい %2てん</source>
+        <translation>Right! %1 points won, %2 in all.</translation>
+    </message>
+    <message>
+        <source>じかんぎれ。こたえは</source>
+        <translation>Time is up. The answer was</translation>
+    </message>
+    <message>
+        <source>%1もん クリア。とくてん %2、もくひょう %3</source>
+        <translation>%1 questions cleared. Score %2, target %3.</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー。とくてん %1、もくひょう %2。エンターキーで さいしょから はじめます</source>
+        <translation>Game over. Score %1, target %2. Press Enter to start again.</translation>
+    </message>
+    <message>
+        <source>ゲームクリア。とくてん %1。エンターキーで さいしょから はじめます</source>
+        <translation>Game clear! Score %1. Press Enter to start again.</translation>
+    </message>
+    <message>
+        <source>しんきろく たっせい</source>
+        <translation>New high score!</translation>
+    </message>
+    <message>
+        <source>エンターキーで つぎの もんだいを はじめます</source>
+        <translation>Press Enter for the next question.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>問題文の表示時間</source>
@@ -904,6 +963,14 @@ Open it in a text editor and write your own questions, one on each line.</transl
     <message>
         <source>期限の来たことわざを先に出す(&amp;D)</source>
         <translation>&amp;Due Proverbs First</translation>
+    </message>
+    <message>
+        <source>読み上げ(&amp;S)</source>
+        <translation>&amp;Speak</translation>
+    </message>
+    <message>
+        <source>問題をもう一度読み上げる(&amp;R)</source>
+        <translation>&amp;Read the Question Again</translation>
     </message>
 </context>
 <context>
