@@ -35,7 +35,8 @@ bool SpeechDispatcher::Connect()
 {
     if (connection_)
         return true;
-    if (connectFailed_)
+    constexpr auto kRetryAfter = std::chrono::seconds(10);
+    if (lastFailure_ && std::chrono::steady_clock::now() - *lastFailure_ < kRetryAfter)
         return false;
     char* error = nullptr;
     SPDConnectionAddress* address = spd_get_default_address(&error);
@@ -47,12 +48,15 @@ bool SpeechDispatcher::Connect()
         SPDConnectionAddress__free(address);
     }
     if (!connection_) {
-        connectFailed_ = true;
-        std::cerr << "kotobamazeccha: 読み上げの機能 (speech-dispatcher) につながりません"
-                  << (error ? std::string(": ") + error : std::string()) << "\n";
+        lastFailure_ = std::chrono::steady_clock::now();
+        if (!failureTold_)
+            std::cerr << "kotobamazeccha: 読み上げの機能 (speech-dispatcher) につながりません"
+                      << (error ? std::string(": ") + error : std::string()) << "\n";
+        failureTold_ = true;
         std::free(error);
         return false;
     }
+    lastFailure_.reset();
     return true;
 }
 

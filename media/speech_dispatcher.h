@@ -2,6 +2,7 @@
 
 #include <libspeechd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -32,7 +33,10 @@ private:
     std::optional<std::vector<SpokenLine>> next_;
     bool quitting_ = false;
     SPDConnection* connection_ = nullptr;  // the thread's own
-    bool connectFailed_ = false;
+    // A service that could not be reached is tried again now and then (it
+    // may be installed or started later), and the failure told once.
+    std::optional<std::chrono::steady_clock::time_point> lastFailure_;
+    bool failureTold_ = false;
     std::thread thread_;
 };
 
