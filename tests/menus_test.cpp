@@ -765,12 +765,12 @@ private slots:
                                   "fcitx5-mozc", "ActiveByDefault=True", "~/.local/share/kotobamazeccha/",
                                   "$XDG_DATA_HOME/kotobamazeccha/", "/usr/share/games/kotobamazeccha/", "ことわざ帳",
                                   "kotowaza.txt", "苦手を自作問題に入れる", "EDICT", "CC BY-SA 3.0", "期限の来たことわざを先に出す",
-                                  "due_first=yes", "今日の復習"})
+                                  "due_first=yes", "今日の復習", "読み上げ", "speech=yes", "espeak-ng", "F2"})
             QVERIFY2(text.contains(QString::fromUtf8(topic)), topic);
         // Each numbered section is there, and opening at it brings it to the top.
         QScrollBar* scroll = help.browser()->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
-        for (int context : {6, 1, 7, 4, 9, 8, 10}) {
+        for (int context : {6, 1, 7, 4, 9, 8, 10, 11}) {
             help.ShowFile(QStringLiteral(HELP_FILE), context);
             const int top = AnchorTop(*help.browser(), QStringLiteral("context-%1").arg(context));
             QVERIFY2(top >= 0, qPrintable(QStringLiteral("context-%1").arg(context)));
