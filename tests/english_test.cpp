@@ -942,7 +942,8 @@ private slots:
     // The English help: the same sections as the Japanese one, in the same
     // order, each in English: no Japanese but the game's name and, in the
     // section on typing, what the keys type, and in the one on own
-    // questions, the lines a file may hold: kana and the Japanese marks.
+    // questions, the lines a file may hold, and in the one on speech, how
+    // kana are spoken: kana and the Japanese marks.
     void helpSections_data()
     {
         QTest::addColumn<QString>("id");
@@ -960,7 +961,8 @@ private slots:
         QCOMPARE(english.size(), HelpSections(QStringLiteral(HELP_FILE)).size());
         QCOMPARE(english.value(place).first, id);
         const QString section = english.value(place).second;
-        const bool showsJapaneseText = id == QLatin1String("context-7") || id == QLatin1String("context-4");
+        const bool showsJapaneseText =
+            id == QLatin1String("context-7") || id == QLatin1String("context-4") || id == QLatin1String("context-11");
         for (QChar c : JapaneseIn(section)) {
             const bool kana = (c >= QChar(0x3041) && c <= QChar(0x30FF)) || (c >= QChar(0xFF61) && c <= QChar(0xFF9F));
             const bool mark = QStringLiteral("、。「」〜ｎ").contains(c);
