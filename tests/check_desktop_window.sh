@@ -50,3 +50,12 @@ class="$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$seen")"
 [ "$class" = "$wm_class" ] || { echo "FAIL: the window's class is '$class', the entry's StartupWMClass '$wm_class'"; exit 1; }
 [ "$class" = "$id" ] || { echo "FAIL: the window's class is '$class', not the application id $id"; exit 1; }
 echo "the window started from the entry has the class $class"
+
+# Speech was neither chosen nor asked for by a screen reader: nothing of it
+# is loaded, so a game that never speaks starts as fast as before.
+sleep 1
+if grep -E 'speech|libspeechd' "/proc/$game/maps"; then
+  echo "FAIL: the speech module or its library is loaded while the game is silent"
+  exit 1
+fi
+echo "no speech library is loaded while the game is silent"
