@@ -3,6 +3,9 @@
 // Run by with_desktop_bus.sh on an X server and session bus of their own.
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -295,6 +298,38 @@ private slots:
         form.StartOver();
         QCOMPARE(heard.count(form.LblQ, QAccessible::ObjectHide), 1);
         QVERIFY(QAccessible::queryAccessibleInterface(form.LblQ)->state().invisible);
+    }
+
+    // The game speaks while the desktop says a screen reader runs: read when
+    // the window is up, then followed as the desktop turns it on and off.
+    void theVoiceFollowsTheScreenReader()
+    {
+        const auto setScreenReader = [](bool on) {
+            QDBusMessage set = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+            set << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
+                << QVariant::fromValue(QDBusVariant(on));
+            const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
+            QVERIFY2(reply.type() != QDBusMessage::ErrorMessage, qPrintable(reply.errorMessage()));
+        };
+        {
+            StartedWindow w;
+            QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+            QTest::qWait(200);
+            QVERIFY(!w.form->Voice().Speaking());
+            setScreenReader(true);
+            QVERIFY(QTest::qWaitFor([&] { return w.form->Voice().Speaking(); }, 5000));
+            RunTitle(*w.form);
+            w.form->BitBtnStart->click();
+            QCOMPARE(w.said.size(), 1);
+            setScreenReader(false);
+            QVERIFY(QTest::qWaitFor([&] { return !w.form->Voice().Speaking(); }, 5000));
+        }
+        setScreenReader(true);
+        StartedWindow w;
+        QVERIFY(QTest::qWaitFor([&] { return w.form->Voice().Speaking(); }, 5000));
+        setScreenReader(false);
     }
 };
 
