@@ -268,6 +268,46 @@ private slots:
         QCOMPARE(told(QAccessible::ObjectShow), 0);
     }
 
+    // The answer box takes the focus before it tells of its caret, when a
+    // question starts and when a paused one resumes: told the other way
+    // round, a screen reader moves into it without a word.
+    void theAnswerBoxIsFocusedBeforeItsCaretMoves()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        RunTitle(form);
+        QVERIFY(form.BitBtnStart->hasFocus());
+        HeardEvents heard;
+        const auto focusFirst = [&] {
+            const auto first = std::find_if(heard.types.begin(), heard.types.end(), [&](const auto& event) {
+                return event.first == form.EditAns &&
+                       (event.second == QAccessible::Focus || event.second == QAccessible::TextCaretMoved ||
+                        event.second == QAccessible::TextSelectionChanged);
+            });
+            return first != heard.types.end() && first->second == QAccessible::Focus;
+        };
+        // The first question, the second after a typed answer, and a resume.
+        QTest::keyClick(form.BitBtnStart, Qt::Key_Return);
+        QVERIFY(form.EditAns->hasFocus());
+        QVERIFY(focusFirst());
+        Answer(form);
+        QVERIFY(form.BitBtnStart->hasFocus());
+        heard.clear();
+        QTest::keyClick(form.BitBtnStart, Qt::Key_Return);
+        QCOMPARE(form.EditAns->text(), QString());
+        QVERIFY(focusFirst());
+        QTest::keyClicks(form.EditAns, QStringLiteral("sa"));
+        form.BGM1Click();
+        QVERIFY(form.BitBtnSaikai->hasFocus());
+        heard.clear();
+        QTest::keyClick(form.BitBtnSaikai, Qt::Key_Space);
+        QVERIFY(form.EditAns->hasFocus());
+        QCOMPARE(form.EditAns->text(), QStringLiteral("さ"));
+        QVERIFY(!form.EditAns->hasSelectedText());
+        QVERIFY(focusFirst());
+    }
+
     // What a player listens for at the end of a question and of a block.
     void theResultsAreHeard()
     {

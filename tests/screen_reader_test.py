@@ -122,8 +122,9 @@ def play(desktop, game, words):
         player.step("the window opens", [], line(w.title, w.frame))
         player.step("the title ends on GO", [], line("GO", w.push_button), line(w.go_description), timeout=30)
 
-        # The first question.
-        player.step("GO starts the first question", ["Return"], r"^return")
+        # The first question: the focus moves into the answer box.
+        player.step("GO starts the first question", ["Return"], line(w.answer, w.text),
+                    line(w.answer_description))
         lines = player.flat_review("flat review of the first question")
         asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
         if len(asked) != 1:

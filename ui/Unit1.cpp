@@ -820,13 +820,18 @@ constexpr int kLastShuffleTop = 265;
 
 void TForm1::BitBtnStartClick()
 {
+    // The answer box takes the focus while GO still has it, and is emptied
+    // only then. A screen reader told of the box's caret just before the box
+    // takes the focus moves there without a word: a disabled GO would hand
+    // the focus on as Tab does, and the box would select its text first, and
+    // emptying the box tells of its caret too.
+    EditAns->setFocus();
     BitBtnStart->setEnabled(false);
     State.TitleRunning = false;
     N6->setEnabled(false);
     Timer1->setInterval(TickInterval(State.QuestionNo, DisplayTime(), Timer1->interval()));
     ++State.QuestionNo;
     EditAns->setText({});
-    EditAns->setFocus();
     ImageSeikai->hide();
     for (PictureBox* letter : LetterImages)
         letter->hide();
@@ -1156,13 +1161,14 @@ void TForm1::BitBtnSaikaiClick()
     if (Timer1->enabled() || !Paused())
         return;
     Timer1->setEnabled(true);
+    // The answer box takes the focus before the button hides. Hiding the
+    // focused button hands the focus on as a Tab would, which selects the
+    // whole answer (the next key would wipe what the player had typed
+    // before the pause) and tells a screen reader of the caret before the
+    // focus event, so that it moves there without a word.
+    EditAns->setFocus();
     BitBtnSaikai->hide();
     LblQ->show();
-    EditAns->setFocus();
-    // Hiding the focused button hands the focus on as a Tab would, which
-    // selects the whole answer: the next key would wipe what the player
-    // had typed before the pause.
-    EditAns->deselect();
 }
 
 bool TForm1::GameInProgress() const
