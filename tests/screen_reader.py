@@ -371,13 +371,24 @@ class Desktop:
         self.speech.skip()
         self.press("Insert+KP_Page_Up")  # the last line
         last = self.speech.next_utterance()
+        # Said twice in a row it is the line, not the end of earlier speech.
+        while True:
+            self.press("KP_Up")  # the current line again
+            again = self.speech.next_utterance()
+            if again == last:
+                break
+            last = again
         self.press("Insert+KP_Home")  # the first line
         lines = [self.speech.next_utterance()]
         while lines[-1] != last:
             if len(lines) > most:
                 raise Failure("flat review found no end:\n" + "\n".join(lines))
             self.press("KP_Page_Up")  # the next line
-            lines.append(self.speech.next_utterance())
+            try:
+                lines.append(self.speech.next_utterance())
+            except Failure as failure:
+                raise Failure("flat review stopped before its last line %r; it read:\n%s\n%s"
+                              % (last, "\n".join(lines), failure))
         return lines
 
     # ---- ending ----

@@ -15,6 +15,7 @@ import shutil
 import sys
 import tempfile
 import time
+import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader import Desktop, Failure  # noqa: E402
@@ -42,6 +43,7 @@ JAPANESE = Words(
     go_description="次の問題を始めます",
     answer="答え",
     answer_description="問題のことわざを入力します",
+    right_picture="正解！！",
 )
 
 ENGLISH = Words(
@@ -53,12 +55,22 @@ ENGLISH = Words(
     go_description="Starts the next question",
     answer="Answer",
     answer_description="Type the proverb of the question",
+    right_picture="Correct!!",
 )
 
 
 def line(*parts):
     """A regular expression for one utterance made of `parts` in this order."""
-    return r"^" + r"\W*".join(re.escape(part) for part in parts)
+    return r"^" + r"\W*".join(re.escape(folded(part)) for part in parts)
+
+
+def folded(text):
+    """Full-width letters and marks as speech may pass them on: ！ as !."""
+    return unicodedata.normalize("NFKC", text)
+
+
+def has_line(lines, pattern):
+    return any(re.search(pattern, folded(said)) for said in lines)
 
 
 def shuffle_of(answer, spoken):
@@ -93,7 +105,10 @@ class Player:
     def flat_review(self, name):
         """Orca's flat review of the window, top to bottom: its lines."""
         start = len(self.speech.all())
-        lines = self.desktop.flat_review()
+        try:
+            lines = self.desktop.flat_review()
+        except Failure as failure:
+            raise Failure("step %r: %s" % (name, failure))
         self.heard.append((name, self.speech.all()[start:self.speech.heard_to]))
         return lines
 
@@ -121,6 +136,8 @@ def play(desktop, game, words):
     try:
         player.step("the window opens", [], line(w.title, w.frame))
         player.step("the title ends on GO", [], line("GO", w.push_button), line(w.go_description), timeout=30)
+        # Orca meets the pictures and labels that show later while they are hidden.
+        player.flat_review("flat review after the title")
 
         # The first question: the focus moves into the answer box.
         player.step("GO starts the first question", ["Return"], line(w.answer, w.text),
@@ -131,11 +148,18 @@ def play(desktop, game, words):
             raise Failure("flat review read no shuffle of one own question:\n" + "\n".join(lines))
         answer = asked[0]
         desktop.type(OWN_QUESTIONS[answer])
-        player.step("the right answer typed", [], line("GO", w.push_button))
+        player.step("the right answer typed", [], line("GO", w.push_button), line(w.go_description))
+        lines = player.flat_review("flat review after the right answer")
+        if not has_line(lines, re.escape(folded(w.right_picture))):
+            raise Failure("flat review did not read the right-answer picture")
 
-        # The second question runs out of time.
+        # The second question runs out of time: its answer shows.
         player.step("GO starts the second question", ["Return"], line(w.answer, w.text))
-        player.step("the time runs out", [], line("GO", w.push_button), timeout=90)
+        player.step("the time runs out", [], line("GO", w.push_button), line(w.go_description), timeout=90)
+        lines = player.flat_review("flat review after the time ran out")
+        other = next(question for question in OWN_QUESTIONS if question != answer)
+        if not has_line(lines, r"(^|\s)" + other + r"(\s|$)"):
+            raise Failure("flat review did not read the answer " + other)
     finally:
         player.report()
 
