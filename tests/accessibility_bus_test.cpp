@@ -232,8 +232,9 @@ private slots:
             const QString control = widgets[int(i)]->objectName();
             QVERIFY2(node.role != QStringLiteral("filler") || control == QStringLiteral("MediaPlayer1"),
                      qPrintable(control));
-            // Only a label with nothing to show goes unnamed, and it is not showing.
-            QVERIFY2(!node.name.isEmpty() || (node.text.isEmpty() && !node.showing), qPrintable(control));
+            // Only what shows nothing (an empty label, the decoration) goes
+            // unnamed, and it is not showing.
+            QVERIFY2(!node.name.isEmpty() || !node.showing, qPrintable(control));
         }
         const Node question = controls[1];
         QCOMPARE(question.role, QStringLiteral("label"));

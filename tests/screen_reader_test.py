@@ -44,6 +44,7 @@ JAPANESE = Words(
     answer="答え",
     answer_description="問題のことわざを入力します",
     right_picture="正解！！",
+    background="背景",
 )
 
 ENGLISH = Words(
@@ -56,6 +57,7 @@ ENGLISH = Words(
     answer="Answer",
     answer_description="Type the proverb of the question",
     right_picture="Correct!!",
+    background="Background",
 )
 
 
@@ -71,6 +73,13 @@ def folded(text):
 
 def has_line(lines, pattern):
     return any(re.search(pattern, folded(said)) for said in lines)
+
+
+def refuse(lines, pattern, what):
+    """Fails when a line matches `pattern`."""
+    for said in lines:
+        if re.search(pattern, folded(said)):
+            raise Failure("flat review read %s: %r" % (what, said))
 
 
 def shuffle_of(answer, spoken):
@@ -136,8 +145,11 @@ def play(desktop, game, words):
     try:
         player.step("the window opens", [], line(w.title, w.frame))
         player.step("the title ends on GO", [], line("GO", w.push_button), line(w.go_description), timeout=30)
-        # Orca meets the pictures and labels that show later while they are hidden.
-        player.flat_review("flat review after the title")
+        # Orca meets the pictures and labels that show later while they are
+        # hidden. No decoration is read, nor a name from the code.
+        lines = player.flat_review("flat review after the title")
+        refuse(lines, re.escape(w.background), "the background picture")
+        refuse(lines, r"Lbl|Image[A-Z]", "a name from the code")
 
         # The first question: the focus moves into the answer box.
         player.step("GO starts the first question", ["Return"], line(w.answer, w.text),

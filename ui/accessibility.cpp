@@ -113,6 +113,22 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // A decorative picture is left out: nameless and never shown.
+    QString text(QAccessible::Text type) const override
+    {
+        if (picture()->decorative())
+            return {};
+        return QAccessibleWidget::text(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (picture()->decorative())
+            state.invisible = true;
+        return state;
+    }
+
     QString imageDescription() const override { return text(QAccessible::Name); }
     QSize imageSize() const override { return picture()->pictureRect().size(); }
     QPoint imagePosition() const override { return picture()->mapToGlobal(picture()->pictureRect().topLeft()); }
