@@ -41,6 +41,21 @@ QString FromJson(const QString& json)
     return QJsonDocument::fromJson(("[" + json + "]").toUtf8()).array().at(0).toString();
 }
 
+// The tree as read_accessibility_tree.py prints it.
+std::vector<Node> ParseTree(const QString& lines)
+{
+    std::vector<Node> tree;
+    for (const QString& line : lines.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 5)
+            continue;
+        tree.push_back({fields[0].toInt(), fields[1], FromJson(fields[2]),
+                        fields[3] == QStringLiteral("-") ? QStringLiteral("<none>") : FromJson(fields[3]),
+                        fields[4] == QStringLiteral("showing")});
+    }
+    return tree;
+}
+
 // Reads this program's tree over the bus in another process, while this one
 // goes on answering the bus.
 std::vector<Node> ReadTree()
@@ -58,17 +73,65 @@ std::vector<Node> ReadTree()
     }
     if (reader.exitCode() != 0)
         qWarning() << reader.readAllStandardError();
-    std::vector<Node> tree;
-    for (const QString& line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(u'\t');
-        if (fields.size() != 5)
-            continue;
-        tree.push_back({fields[0].toInt(), fields[1], FromJson(fields[2]),
-                        fields[3] == QStringLiteral("-") ? QStringLiteral("<none>") : FromJson(fields[3]),
-                        fields[4] == QStringLiteral("showing")});
-    }
-    return tree;
+    return ParseTree(QString::fromUtf8(reader.readAllStandardOutput()));
 }
+
+// A reader that stays, as a screen reader does, and keeps the states it has
+// read: it reads the tree again each time it is asked, after it has heard
+// what this program told of since.
+class StayingReader {
+public:
+    StayingReader()
+    {
+        reader_.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(READ_TREE_SCRIPT),
+                                                           QString::number(QCoreApplication::applicationPid()),
+                                                           QStringLiteral("--again")});
+    }
+    ~StayingReader()
+    {
+        reader_.closeWriteChannel();
+        if (!reader_.waitForFinished(10000))
+            reader_.kill();
+        reader_.waitForFinished();
+    }
+    StayingReader(const StayingReader&) = delete;
+    StayingReader& operator=(const StayingReader&) = delete;
+
+    // The tree as the reader first reads it.
+    std::vector<Node> first() { return nextTree(); }
+    // The tree as the reader knows it now.
+    std::vector<Node> again()
+    {
+        reader_.write("\n");
+        return nextTree();
+    }
+
+private:
+    // This program goes on answering the bus while the reader reads.
+    std::vector<Node> nextTree()
+    {
+        QEventLoop answering;
+        QObject::connect(&reader_, &QProcess::readyReadStandardOutput, &answering, [&] {
+            read_ += QString::fromUtf8(reader_.readAllStandardOutput());
+            if (read_.contains(QStringLiteral("\n--\n")) || read_.startsWith(QStringLiteral("--\n")))
+                answering.quit();
+        });
+        QObject::connect(&reader_, &QProcess::finished, &answering, &QEventLoop::quit);
+        QTimer::singleShot(60000, &answering, &QEventLoop::quit);
+        answering.exec();
+        const qsizetype end = read_.indexOf(QStringLiteral("--\n"));
+        if (end < 0) {
+            qWarning() << reader_.readAllStandardError();
+            return {};
+        }
+        const std::vector<Node> tree = ParseTree(read_.left(end));
+        read_ = read_.mid(end + 3);
+        return tree;
+    }
+
+    QProcess reader_;
+    QString read_;
+};
 
 // The controls of the window's client area, in their order.
 std::vector<Node> Controls(const std::vector<Node>& tree)
@@ -172,8 +235,9 @@ private slots:
             const QString control = widgets[int(i)]->objectName();
             QVERIFY2(node.role != QStringLiteral("filler") || control == QStringLiteral("MediaPlayer1"),
                      qPrintable(control));
-            // Only a label with nothing to show goes unnamed, and it is not showing.
-            QVERIFY2(!node.name.isEmpty() || (node.text.isEmpty() && !node.showing), qPrintable(control));
+            // Only what shows nothing (an empty label, the decoration) goes
+            // unnamed, and it is not showing.
+            QVERIFY2(!node.name.isEmpty() || !node.showing, qPrintable(control));
         }
         const Node question = controls[1];
         QCOMPARE(question.role, QStringLiteral("label"));
@@ -269,6 +333,94 @@ private slots:
         label.setText(text);
         QCOMPARE(heard.changesOf(&label).size(), std::size_t(1));
         QCOMPARE(told(QAccessible::ObjectShow), 0);
+    }
+
+    // The answer box takes the focus before it tells of its caret, when a
+    // question starts and when a paused one resumes: told the other way
+    // round, a screen reader moves into it without a word.
+    void theAnswerBoxIsFocusedBeforeItsCaretMoves()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        RunTitle(form);
+        QVERIFY(form.BitBtnStart->hasFocus());
+        HeardEvents heard;
+        const auto focusFirst = [&] {
+            const auto first = std::find_if(heard.types.begin(), heard.types.end(), [&](const auto& event) {
+                return event.first == form.EditAns &&
+                       (event.second == QAccessible::Focus || event.second == QAccessible::TextCaretMoved ||
+                        event.second == QAccessible::TextSelectionChanged);
+            });
+            return first != heard.types.end() && first->second == QAccessible::Focus;
+        };
+        // The first question, the second after a typed answer, and a resume.
+        QTest::keyClick(form.BitBtnStart, Qt::Key_Return);
+        QVERIFY(form.EditAns->hasFocus());
+        QVERIFY(focusFirst());
+        Answer(form);
+        QVERIFY(form.BitBtnStart->hasFocus());
+        heard.clear();
+        QTest::keyClick(form.BitBtnStart, Qt::Key_Return);
+        QCOMPARE(form.EditAns->text(), QString());
+        QVERIFY(focusFirst());
+        QTest::keyClicks(form.EditAns, QStringLiteral("sa"));
+        form.BGM1Click();
+        QVERIFY(form.BitBtnSaikai->hasFocus());
+        heard.clear();
+        QTest::keyClick(form.BitBtnSaikai, Qt::Key_Space);
+        QVERIFY(form.EditAns->hasFocus());
+        QCOMPARE(form.EditAns->text(), QStringLiteral("さ"));
+        QVERIFY(!form.EditAns->hasSelectedText());
+        QVERIFY(focusFirst());
+    }
+
+    // A picture or a label that a screen reader met hidden is read once it
+    // shows: the right-answer picture, and the answer after a timeout.
+    void whatShowsIsReadByAReaderThatMetItHidden()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RunTitle(form);
+        form.BitBtnStart->click();
+        const auto widgets = form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto node = [&](const std::vector<Node>& tree, QWidget* control) {
+            const std::vector<Node> controls = Controls(tree);
+            const auto index = std::size_t(widgets.indexOf(control));
+            return index < controls.size() ? controls[index] : Node{-1, {}, {}, {}, false};
+        };
+        StayingReader reader;
+        std::vector<Node> tree = reader.first();
+        QCOMPARE(node(tree, form.ImageSeikai).role, QStringLiteral("image"));
+        QVERIFY(!node(tree, form.ImageSeikai).showing);
+        QVERIFY(!node(tree, form.LblSeikai).showing);
+
+        Answer(form);
+        tree = reader.again();
+        QVERIFY(node(tree, form.ImageSeikai).showing);
+
+        // The next question times out: its answer shows, the picture goes.
+        form.BitBtnStart->click();
+        for (int tick = 0; tick < 10; ++tick)
+            form.Timer1Timer();
+        QVERIFY(form.BitBtnStart->isEnabled());
+        tree = reader.again();
+        QVERIFY(!node(tree, form.ImageSeikai).showing);
+        const Node answer = node(tree, form.LblSeikai);
+        QVERIFY(answer.showing);
+        QCOMPARE(answer.text, AnswerOf(form));
+
+        // A label comes and goes with its text: a new game empties the
+        // question, which a reader meets so, and the first question fills it.
+        form.StartOver();
+        StayingReader newcomer;
+        tree = newcomer.first();
+        QVERIFY(!node(tree, form.LblQ).showing);
+        form.BitBtnStart->click();
+        tree = newcomer.again();
+        QVERIFY(node(tree, form.LblQ).showing);
+        QCOMPARE(node(tree, form.LblQ).text, form.LblQ->text());
     }
 
     // What a player listens for at the end of a question and of a block.

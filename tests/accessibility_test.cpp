@@ -71,30 +71,30 @@ private slots:
         const auto text = QAccessible::StaticText;
         const auto graphic = QAccessible::Graphic;
         const QString none;
-        const QString letter = QStringLiteral("GAME CLEAR!!の文字");
-        row("ImageHaikei", graphic, QStringLiteral("背景：青いレースの布"), none, true);
+        // Decoration: nameless and left out.
+        row("ImageHaikei", graphic, none, none, false);
         row("LblQ", text, kText, QStringLiteral("問題"), true);
         row("LblScore", text, QStringLiteral("100 "), QStringLiteral("この問題の得点"), true);
         row("LblTotalScore", text, QStringLiteral("0/400 "), QStringLiteral("合計得点／目標点"), true);
-        row("LblSeikai", text, QStringLiteral("LblSeikai"), QStringLiteral("正解"), false);
+        row("LblSeikai", text, none, QStringLiteral("正解"), false);
         row("LblNo", text, QStringLiteral("第1問"), QStringLiteral("問題番号"), true);
         row("LblTitle", text, QStringLiteral("ＢＧＭ読み込み中..."), none, false);
         row("ImageGameOver", graphic, QStringLiteral("GAME OVER!!"), none, false);
         row("LblHS", text, QStringLiteral("2500"), QStringLiteral("ハイスコア"), true);
-        row("LblClear", text, QStringLiteral("LblClear"), QStringLiteral("ブロックの結果"), false);
+        row("LblClear", text, none, QStringLiteral("ブロックの結果"), false);
         row("LblMsg", text, QString(), QStringLiteral("評価"), false);
         row("ImageSeikai", graphic, QStringLiteral("正解！！"), none, false);
         row("ImageRogo", graphic, QStringLiteral("クレジット：© 2026 Kotobamazeccha Project"), none, false);
-        row("ImageG", graphic, QStringLiteral("G"), letter, false);
-        row("ImageA", graphic, QStringLiteral("A"), letter, false);
-        row("ImageM", graphic, QStringLiteral("M"), letter, false);
-        row("ImageE", graphic, QStringLiteral("E"), letter, false);
-        row("ImageC", graphic, QStringLiteral("C"), letter, false);
-        row("ImageL", graphic, QStringLiteral("L"), letter, false);
-        row("ImageE2", graphic, QStringLiteral("E"), letter, false);
-        row("ImageA2", graphic, QStringLiteral("A"), letter, false);
-        row("ImageR", graphic, QStringLiteral("R"), letter, false);
-        row("ImageEx", graphic, QStringLiteral("!!"), letter, false);
+        row("ImageG", graphic, none, none, false);
+        row("ImageA", graphic, none, none, false);
+        row("ImageM", graphic, none, none, false);
+        row("ImageE", graphic, none, none, false);
+        row("ImageC", graphic, none, none, false);
+        row("ImageL", graphic, none, none, false);
+        row("ImageE2", graphic, none, none, false);
+        row("ImageA2", graphic, none, none, false);
+        row("ImageR", graphic, none, none, false);
+        row("ImageEx", graphic, none, none, false);
         row("Label1", text, QStringLiteral("問題文の表示時間"), none, true);
         row("Label2", text, QStringLiteral("小"), none, true);
         row("Label3", text, QStringLiteral("中"), none, true);
@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(accessible->parent()->object(), static_cast<QObject*>(w.form->centralWidget()));
     }
 
-    // Whatever is added to the window later gets a role of its own and a name.
+    // Whatever is added to the window later gets a role of its own and a
+    // name, and no control is named as the code names it (LblSeikai).
     void noControlIsAnUnnamedFiller()
     {
         StartedWindow w;
@@ -152,13 +153,36 @@ private slots:
         const auto controls = w.form->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QVERIFY(controls.size() >= 33);
         for (QWidget* control : controls) {
+            QVERIFY2(NameOf(control) != control->objectName(), qPrintable(control->objectName()));
             if (control == w.form->MediaPlayer1)
                 continue;  // never shown: it only holds its place
             QAccessibleInterface* accessible = Accessible(control);
             QVERIFY2(accessible->role() != QAccessible::Client, qPrintable(control->objectName()));
             const bool emptyLabel = dynamic_cast<GameLabel*>(control) && NameOf(control).isEmpty();
-            QVERIFY2(emptyLabel || !NameOf(control).isEmpty(), qPrintable(control->objectName()));
+            const auto* picture = dynamic_cast<PictureBox*>(control);
+            const bool decoration = picture && picture->decorative();
+            QVERIFY2(emptyLabel || decoration || !NameOf(control).isEmpty(), qPrintable(control->objectName()));
         }
+    }
+
+    // The decoration stays left out while it shows: the background, and the
+    // letters of GAME CLEAR!! that blink at the end of a game.
+    void decorationIsNeverHeard()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        StartFirstQuestion(form);
+        for (PictureBox* letter : form.LetterImages)
+            letter->show();
+        for (PictureBox* picture : {form.ImageHaikei, form.LetterImages.front(), form.LetterImages.back()}) {
+            QVERIFY(picture->isVisible());
+            QVERIFY(!Heard(picture));
+            QCOMPARE(NameOf(picture), QString());
+            QCOMPARE(Accessible(picture)->imageInterface()->imageDescription(), QString());
+        }
+        // Pictures that show something are heard.
+        form.ImageSeikai->show();
+        QVERIFY(Heard(form.ImageSeikai));
     }
 
     // The application's name for the desktop is its id; a screen reader

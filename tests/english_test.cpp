@@ -605,7 +605,7 @@ private slots:
         const auto row = [](const char* control, const char* name, const char* description) {
             QTest::newRow(control) << QString::fromUtf8(name) << QString::fromUtf8(description);
         };
-        row("ImageHaikei", "Background: blue lace cloth", "");
+        row("ImageHaikei", "", "");
         row("LblNo", "Q1", "Question number");
         row("LblLevel", "M", "Level");
         row("LblScore", "100 ", "Points of this question");
@@ -613,7 +613,7 @@ private slots:
         row("ImageSeikai", "Correct!!", "");
         row("ImageGameOver", "GAME OVER!!", "");
         row("ImageRogo", "Credits: © 2026 Kotobamazeccha Project", "");
-        row("ImageE2", "E", "A letter of GAME CLEAR!!");
+        row("ImageE2", "", "");
         row("EditAns", "Answer", "<the question>");
         row("BitBtnStart", "GO", "Starts the next question");
         row("BitBtnSaikai", "Play", "Goes on with the paused question");

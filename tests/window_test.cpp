@@ -76,12 +76,12 @@ private slots:
         row("LblQ", 8, 40, 361, 20, true, QString());
         row("LblScore", 376, 40, 41, 25, false, QStringLiteral("100 "));
         row("LblTotalScore", 408, 5, kAuto, kAuto, false, QStringLiteral("0/400 "));
-        row("LblSeikai", 16, 56, 345, 25, false, QStringLiteral("LblSeikai"));
+        row("LblSeikai", 16, 56, 345, 25, false, QString());
         row("LblNo", 48, 6, kAuto, kAuto, true, QString());
         row("LblTitle", 40, 88, kAuto, kAuto, true, QString());
         row("ImageGameOver", 88, 104, 241, 33, false, kNoText);
         row("LblHS", 160, 5, 65, 35, false, QStringLiteral("2500"));
-        row("LblClear", 56, 96, 297, 49, false, QStringLiteral("LblClear"));
+        row("LblClear", 56, 96, 297, 49, false, QString());
         row("LblMsg", 64, 216, 281, 49, true, QString());
         row("ImageSeikai", 136, 152, 145, 57, false, kNoText);
         row("ImageRogo", 184, 272, 200, 40, false, kNoText);

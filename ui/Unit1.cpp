@@ -288,20 +288,19 @@ void TForm1::CreateControls(QWidget* client)
     LblQ = MakeLabel(client, "LblQ", {8, 40, 361, 20}, {C::Yellow, 16, false, false, Align::Center, false}, true, {});
     LblQ->setOpaque(C::Black);
     LblScore = MakeLabel(client, "LblScore", {376, 40, 41, 25}, {C::Lime, 24, true, true, Align::Right, false},
-                         false, QStringLiteral("LblScore"));
+                         false, {});
     LblTotalScore = MakeLabel(client, "LblTotalScore", {257, 5, 151, 24},
-                              {C::White, 24, true, true, Align::Right, true}, false, QStringLiteral("LblTotalScore"));
+                              {C::White, 24, true, true, Align::Right, true}, false, {});
     LblSeikai = MakeLabel(client, "LblSeikai", {16, 56, 345, 25}, {C::Yellow, 16, true, false, Align::Center, false},
-                          false, QStringLiteral("LblSeikai"));
+                          false, {});
     LblNo = MakeLabel(client, "LblNo", {48, 6, 0, 0}, {C::Aqua, 24, true, false, Align::Left, true}, true, {});
     LblTitle = MakeLabel(client, "LblTitle", {40, 88, 0, 0}, {C::Lime, 48, true, true, Align::Left, true}, true, {});
     ImageGameOver = MakePicture(client, "ImageGameOver", {88, 104, 241, 33}, Fit::Stretch, "gameover.png", false);
-    LblHS = MakeLabel(client, "LblHS", {160, 5, 65, 35}, {C::Yellow, 24, true, true, Align::Center, false}, false,
-                      QStringLiteral("LblHS"));
-    LblClear = MakeLabel(client, "LblClear", {56, 96, 297, 49}, {C::Aqua, 37, true, true, Align::Center, false}, false,
-                         QStringLiteral("LblClear"));
-    LblMsg = MakeLabel(client, "LblMsg", {64, 216, 281, 49}, {C::Lime, 32, true, false, Align::Center, false}, true,
-                       QStringLiteral("LblMsg"));
+    LblHS = MakeLabel(client, "LblHS", {160, 5, 65, 35}, {C::Yellow, 24, true, true, Align::Center, false}, false, {});
+    LblClear =
+        MakeLabel(client, "LblClear", {56, 96, 297, 49}, {C::Aqua, 37, true, true, Align::Center, false}, false, {});
+    LblMsg =
+        MakeLabel(client, "LblMsg", {64, 216, 281, 49}, {C::Lime, 32, true, false, Align::Center, false}, true, {});
     ImageSeikai = MakePicture(client, "ImageSeikai", {136, 152, 145, 57}, Fit::ScaleDownToFit, RightAnswerPicture(),
                               false);
     ImageSeikai->setTransparent(true);
@@ -403,15 +402,15 @@ void TForm1::NameControls()
     for (const auto& [label, description] : labels)
         label->setAccessibleDescription(description);
 
-    ImageHaikei->setAccessibleName(tr("背景：青いレースの布"));
     ImageGameOver->setAccessibleName(tr("GAME OVER!!"));
     ImageSeikai->setAccessibleName(tr("正解！！"));
     ImageRogo->setAccessibleName(CreditBannerName());
-    const QString letters[] = {tr("G"), tr("A"), tr("M"), tr("E"), tr("C"), tr("L"), tr("E"), tr("A"), tr("R"), tr("!!")};
-    for (std::size_t i = 0; i < LetterImages.size(); ++i) {
-        LetterImages[i]->setAccessibleName(letters[i]);
-        LetterImages[i]->setAccessibleDescription(tr("GAME CLEAR!!の文字"));
-    }
+    // The background cloth is decoration, and so are the letters of GAME
+    // CLEAR!!: read one by one, and blinking in turn, they would only spell
+    // out what the block result and the speech already say.
+    ImageHaikei->setDecorative(true);
+    for (PictureBox* letter : LetterImages)
+        letter->setDecorative(true);
 
     EditAns->setAccessibleName(tr("答え"));
     EditAns->setAccessibleDescription(AnswerBoxDescription());
@@ -850,13 +849,18 @@ constexpr int kLastShuffleTop = 265;
 
 void TForm1::BitBtnStartClick()
 {
+    // The answer box takes the focus while GO still has it, and is emptied
+    // only then. A screen reader told of the box's caret just before the box
+    // takes the focus moves there without a word: a disabled GO would hand
+    // the focus on as Tab does, and the box would select its text first, and
+    // emptying the box tells of its caret too.
+    EditAns->setFocus();
     BitBtnStart->setEnabled(false);
     State.TitleRunning = false;
     N6->setEnabled(false);
     Timer1->setInterval(TickInterval(State.QuestionNo, DisplayTime(), Timer1->interval()));
     ++State.QuestionNo;
     EditAns->setText({});
-    EditAns->setFocus();
     ImageSeikai->hide();
     for (PictureBox* letter : LetterImages)
         letter->hide();
@@ -1205,13 +1209,14 @@ void TForm1::BitBtnSaikaiClick()
     if (Timer1->enabled() || !Paused())
         return;
     Timer1->setEnabled(true);
+    // The answer box takes the focus before the button hides. Hiding the
+    // focused button hands the focus on as a Tab would, which selects the
+    // whole answer (the next key would wipe what the player had typed
+    // before the pause) and tells a screen reader of the caret before the
+    // focus event, so that it moves there without a word.
+    EditAns->setFocus();
     BitBtnSaikai->hide();
     LblQ->show();
-    EditAns->setFocus();
-    // Hiding the focused button hands the focus on as a Tab would, which
-    // selects the whole answer: the next key would wipe what the player
-    // had typed before the pause.
-    EditAns->deselect();
 }
 
 bool TForm1::GameInProgress() const

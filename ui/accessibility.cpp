@@ -4,6 +4,12 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QEvent>
 
 #include <algorithm>
 
@@ -107,6 +113,22 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // A decorative picture is left out: nameless and never shown.
+    QString text(QAccessible::Text type) const override
+    {
+        if (picture()->decorative())
+            return {};
+        return QAccessibleWidget::text(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (picture()->decorative())
+            state.invisible = true;
+        return state;
+    }
+
     QString imageDescription() const override { return text(QAccessible::Name); }
     QSize imageSize() const override { return picture()->pictureRect().size(); }
     QPoint imagePosition() const override { return picture()->mapToGlobal(picture()->pictureRect().topLeft()); }
@@ -177,15 +199,55 @@ QAccessibleInterface* GameControlAccessible(const QString&, QObject* object)
     return nullptr;
 }
 
+// Tells of every widget shown or hidden, after Qt has told of it.
+class VisibilityTeller : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+            QAccessible::isActive())
+            TellVisibleState(watched);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&GameControlAccessible);
+        qApp->installEventFilter(new VisibilityTeller(qApp));
         return true;
     }();
     (void)installed;
+}
+
+void TellVisibleState(QObject* object)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Qt 6.4 keeps its connection to the accessibility bus under this name;
+    // the objects' paths there are made of their accessible ids. Signals
+    // sent from another connection would stand for other objects.
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (!bus.isConnected() || !accessible)
+        return;
+    const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage changed = QDBusMessage::createSignal(prefix + QString::number(QAccessible::uniqueId(accessible)),
+                                                      QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                      QStringLiteral("StateChanged"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(prefix + QStringLiteral("root"));
+    application.endStructure();
+    changed << QStringLiteral("visible") << int(!accessible->state().invisible) << 0
+            << QVariant::fromValue(QDBusVariant(0)) << QVariant::fromValue(application);
+    bus.send(changed);
 }
 
 QString CreditBannerName()

@@ -10,6 +10,15 @@
 // test looks at the window; installing them more than once changes nothing.
 void InstallAccessibleInterfaces();
 
+// Tells a screen reader on the desktop's accessibility bus whether `object`
+// is visible now, as its accessible state says. Qt tells only of "showing"
+// when a control appears or goes, and the screen reader's side keeps the
+// states it has read: a control first met hidden stays "not visible" there
+// and is skipped after it has appeared. Controls that come and go with
+// their text call this themselves; shown and hidden widgets are told of by
+// InstallAccessibleInterfaces.
+void TellVisibleState(QObject* object);
+
 // The name of the credit banner that both windows show.
 QString CreditBannerName();
 

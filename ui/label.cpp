@@ -42,6 +42,7 @@ void GameLabel::tellTextChange(const QString& before)
     if (before.isEmpty() != text_.isEmpty() && isVisible()) {
         QAccessibleEvent appeared(this, text_.isEmpty() ? QAccessible::ObjectHide : QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&appeared);
+        TellVisibleState(this);
     }
 }
 

@@ -31,6 +31,10 @@ public:
     // its bottom-left pixel.
     void setTransparent(bool transparent);
     Fit fit() const { return fit_; }
+    // A decorative picture says nothing a player needs: a screen reader
+    // leaves it out, shown or not.
+    void setDecorative(bool decorative) { decorative_ = decorative; }
+    bool decorative() const { return decorative_; }
     // Where the picture lands inside the box.
     QRect pictureRect() const;
 
@@ -46,6 +50,7 @@ private:
 
     Fit fit_;
     bool transparent_ = false;
+    bool decorative_ = false;
     QString file_;
     mutable int fileScale_ = 0;  // 1 or 2 once file_ has been read for a screen of that density
     mutable QPixmap picture_;

@@ -880,52 +880,12 @@ Open it in a text editor and write your own questions, one on each line.</transl
         <translation>Level</translation>
     </message>
     <message>
-        <source>背景：青いレースの布</source>
-        <translation>Background: blue lace cloth</translation>
-    </message>
-    <message>
         <source>GAME OVER!!</source>
         <translation>GAME OVER!!</translation>
     </message>
     <message>
         <source>正解！！</source>
         <translation>Correct!!</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>L</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>!!</source>
-        <translation>!!</translation>
-    </message>
-    <message>
-        <source>GAME CLEAR!!の文字</source>
-        <translation>A letter of GAME CLEAR!!</translation>
     </message>
     <message>
         <source>答え</source>

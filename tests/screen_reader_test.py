@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""The game played by keyboard under Orca, in Japanese and in English.
+
+Usage: screen_reader_test.py GAME_FOLDER [LANGUAGE...]
+
+Each language gets a desktop of its own (screen_reader.py): the game, copied
+with two questions of the player's own that it asks first, is played as a
+blind player plays it, and every step waits for what Orca says. What was
+spoken is printed at the end of each run; a failing step prints what was
+spoken since the step before it and the last texts Orca sent to speech.
+"""
+import os
+import re
+import shutil
+import sys
+import tempfile
+import time
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen_reader import Desktop, Failure  # noqa: E402
+
+# The player's own questions, asked before the built-in ones, typed in romaji.
+OWN_QUESTIONS = {
+    "さるもきからおちる": "sarumokikaraochiru",
+    "いぬもあるけばぼうにあたる": "inumoarukebabouniataru",
+}
+
+
+class Words:
+    """What Orca says in one language: the game's texts and Orca's own."""
+
+    def __init__(self, **words):
+        self.__dict__.update(words)
+
+
+JAPANESE = Words(
+    language="ja",
+    title="コトバマゼッチャ",
+    frame="フレーム",
+    push_button="プッシュボタン",
+    text="テキスト",
+    go_description="次の問題を始めます",
+    answer="答え",
+    answer_description="問題のことわざを入力します",
+    right_picture="正解！！",
+    background="背景",
+)
+
+ENGLISH = Words(
+    language="en",
+    title="コトバマゼッチャ",
+    frame="frame",
+    push_button="push button",
+    text="text",
+    go_description="Starts the next question",
+    answer="Answer",
+    answer_description="Type the proverb of the question",
+    right_picture="Correct!!",
+    background="Background",
+)
+
+
+def line(*parts):
+    """A regular expression for one utterance made of `parts` in this order."""
+    return r"^" + r"\W*".join(re.escape(folded(part)) for part in parts)
+
+
+def folded(text):
+    """Full-width letters and marks as speech may pass them on: ！ as !."""
+    return unicodedata.normalize("NFKC", text)
+
+
+def has_line(lines, pattern):
+    return any(re.search(pattern, folded(said)) for said in lines)
+
+
+def refuse(lines, pattern, what):
+    """Fails when a line matches `pattern`."""
+    for said in lines:
+        if re.search(pattern, folded(said)):
+            raise Failure("flat review read %s: %r" % (what, said))
+
+
+def shuffle_of(answer, spoken):
+    """The first word of `spoken` made of exactly the kana of `answer`."""
+    for word in re.findall(r"[ぁ-ゖー]+", spoken):
+        if sorted(word) == sorted(answer):
+            return word
+    return None
+
+
+class Player:
+    """A blind player's steps: keys pressed, then what Orca must say."""
+
+    def __init__(self, desktop, words):
+        self.desktop = desktop
+        self.speech = desktop.speech
+        self.words = words
+        self.heard = []  # (step, what was spoken), for the report
+
+    def step(self, name, keys, *expected, timeout=20):
+        """Presses `keys` and waits for each expected utterance in turn."""
+        start = len(self.speech.all())
+        if keys:
+            self.desktop.press(*keys)
+        try:
+            for pattern in expected:
+                self.speech.expect(pattern, timeout)
+        except Failure as failure:
+            raise Failure("step %r: %s" % (name, failure))
+        self.heard.append((name, self.speech.all()[start:self.speech.heard_to]))
+
+    def flat_review(self, name):
+        """Orca's flat review of the window, top to bottom: its lines."""
+        start = len(self.speech.all())
+        try:
+            lines = self.desktop.flat_review()
+        except Failure as failure:
+            raise Failure("step %r: %s" % (name, failure))
+        self.heard.append((name, self.speech.all()[start:self.speech.heard_to]))
+        return lines
+
+    def report(self):
+        for name, spoken in self.heard:
+            print("  %s:" % name)
+            for said in spoken.strip("\n").split("\n"):
+                print("    | " + said)
+
+
+def prepare_game(source, folder):
+    """The game as a player unpacks it, with the player's own questions
+    asked first."""
+    shutil.copytree(source, folder)
+    with open(os.path.join(folder, "mondai.txt"), "w", encoding="utf-8") as questions:
+        questions.write("".join(question + "\n" for question in OWN_QUESTIONS))
+    with open(os.path.join(folder, "settei.txt"), "w", encoding="utf-8") as choices:
+        choices.write("own_questions_first=yes\n")
+
+
+def play(desktop, game, words):
+    player = Player(desktop, words)
+    w = words
+    desktop.start_game(game)
+    try:
+        player.step("the window opens", [], line(w.title, w.frame))
+        player.step("the title ends on GO", [], line("GO", w.push_button), line(w.go_description), timeout=30)
+        # Orca meets the pictures and labels that show later while they are
+        # hidden. No decoration is read, nor a name from the code.
+        lines = player.flat_review("flat review after the title")
+        refuse(lines, re.escape(w.background), "the background picture")
+        refuse(lines, r"Lbl|Image[A-Z]", "a name from the code")
+
+        # The first question: the focus moves into the answer box.
+        player.step("GO starts the first question", ["Return"], line(w.answer, w.text),
+                    line(w.answer_description))
+        lines = player.flat_review("flat review of the first question")
+        asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
+        if len(asked) != 1:
+            raise Failure("flat review read no shuffle of one own question:\n" + "\n".join(lines))
+        answer = asked[0]
+        desktop.type(OWN_QUESTIONS[answer])
+        player.step("the right answer typed", [], line("GO", w.push_button), line(w.go_description))
+        lines = player.flat_review("flat review after the right answer")
+        if not has_line(lines, re.escape(folded(w.right_picture))):
+            raise Failure("flat review did not read the right-answer picture")
+
+        # The second question runs out of time: its answer shows.
+        player.step("GO starts the second question", ["Return"], line(w.answer, w.text))
+        player.step("the time runs out", [], line("GO", w.push_button), line(w.go_description), timeout=90)
+        lines = player.flat_review("flat review after the time ran out")
+        other = next(question for question in OWN_QUESTIONS if question != answer)
+        if not has_line(lines, r"(^|\s)" + other + r"(\s|$)"):
+            raise Failure("flat review did not read the answer " + other)
+    finally:
+        player.report()
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    source = sys.argv[1]
+    languages = sys.argv[2:] or ["ja", "en"]
+    table = {"ja": JAPANESE, "en": ENGLISH}
+    failed = False
+    for language in languages:
+        work = tempfile.mkdtemp(prefix="kotoba-orca-%s." % language)
+        print("== %s in %s" % (language, work), flush=True)
+        started = time.monotonic()
+        try:
+            game = os.path.join(work, "game")
+            prepare_game(source, game)
+            with Desktop(work, language) as desktop:
+                play(desktop, game, table[language])
+            # A sanitized build's reports go to the game's own log.
+            with open(os.path.join(work, "game.log"), errors="replace") as log:
+                report = re.search(r"^.*(Sanitizer|runtime error:).*$", log.read(), re.MULTILINE)
+            if report:
+                raise Failure("the game's log has a sanitizer report: " + report.group(0))
+            print("== %s passed in %.0f s" % (language, time.monotonic() - started), flush=True)
+            shutil.rmtree(work, ignore_errors=True)
+        except Failure as failure:
+            failed = True
+            print("FAIL (%s): %s" % (language, failure), flush=True)
+            print("   the run's files are kept in " + work, flush=True)
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
