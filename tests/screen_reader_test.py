@@ -45,6 +45,12 @@ JAPANESE = Words(
     answer_description="問題のことわざを入力します",
     right_picture="正解！！",
     background="背景",
+    # The game's own voice, and the same words in GO's and the box's descriptions.
+    question="だい{}もん",
+    points="{}てん",
+    right=r"せいかい。\d+てん かくとく、ごうけい \d+てん",
+    time_up="じかんぎれ。こたえは",
+    joined="。",
 )
 
 ENGLISH = Words(
@@ -58,6 +64,11 @@ ENGLISH = Words(
     answer_description="Type the proverb of the question",
     right_picture="Correct!!",
     background="Background",
+    question="Question {}.",
+    points="{} points.",
+    right=r"Right! \d+ points won, \d+ in all\.",
+    time_up="Time is up. The answer was",
+    joined=" ",
 )
 
 
@@ -111,6 +122,27 @@ class Player:
             raise Failure("step %r: %s" % (name, failure))
         self.heard.append((name, self.speech.all()[start:self.speech.heard_to]))
 
+    def hears(self, name, keys, *expected, timeout=20):
+        """Presses `keys` and waits until every expected utterance has been
+        spoken since, in any order: the game's own voice and Orca speak side
+        by side."""
+        start = len(self.speech.all())
+        if keys:
+            self.desktop.press(*keys)
+        patterns = [re.compile(pattern, re.MULTILINE) for pattern in expected]
+        deadline = time.monotonic() + timeout
+        while True:
+            spoken = folded(self.speech.all()[start:])
+            missing = [p.pattern for p in patterns if not p.search(spoken)]
+            if not missing:
+                break
+            if time.monotonic() > deadline:
+                raise Failure("step %r: not spoken within %d s: %s\nspoken since the step began:\n%s\n%s" % (
+                    name, timeout, missing, spoken, self.speech.orca_said()))
+            time.sleep(0.05)
+        self.speech.skip()
+        self.heard.append((name, self.speech.all()[start:]))
+
     def flat_review(self, name):
         """Orca's flat review of the window, top to bottom: its lines."""
         start = len(self.speech.all())
@@ -152,24 +184,35 @@ def play(desktop, game, words):
         refuse(lines, r"Lbl|Image[A-Z]", "a name from the code")
 
         # The first question: the focus moves into the answer box.
-        player.step("GO starts the first question", ["Return"], line(w.answer, w.text),
-                    line(w.answer_description))
+        # The game says the question: its number, the kana one by one, the
+        # points; Orca reads the same from the box's description with the focus.
+        kana = r"[ぁ-ゖ](、(ちいさい)?[ぁ-ゖ])+"
+        question = re.escape(w.question.format(1))
+        player.hears("GO starts the first question", ["Return"], line(w.answer, w.text),
+                     "^" + question + "$", "^" + kana + "$", "^" + re.escape(w.points.format(100)) + "$",
+                     "^" + question + r"\W*" + kana + r"\W*" + re.escape(w.points.format(100)))
         lines = player.flat_review("flat review of the first question")
         asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
         if len(asked) != 1:
             raise Failure("flat review read no shuffle of one own question:\n" + "\n".join(lines))
         answer = asked[0]
         desktop.type(OWN_QUESTIONS[answer])
-        player.step("the right answer typed", [], line("GO", w.push_button), line(w.go_description))
+        # The result, said by the game and read by Orca from GO's description.
+        player.hears("the right answer typed", [], line("GO", w.push_button), "^" + w.right + "$",
+                     "^" + w.right + r"\W*" + re.escape(w.go_description))
         lines = player.flat_review("flat review after the right answer")
         if not has_line(lines, re.escape(folded(w.right_picture))):
             raise Failure("flat review did not read the right-answer picture")
 
         # The second question runs out of time: its answer shows.
         player.step("GO starts the second question", ["Return"], line(w.answer, w.text))
-        player.step("the time runs out", [], line("GO", w.push_button), line(w.go_description), timeout=90)
-        lines = player.flat_review("flat review after the time ran out")
         other = next(question for question in OWN_QUESTIONS if question != answer)
+        player.hears("the time runs out", [], line("GO", w.push_button), "^" + re.escape(w.time_up) + "$",
+                     "^" + other + "$",
+                     "^" + re.escape(w.time_up) + r"\W*" + other + r"\W*" + re.escape(w.go_description), timeout=90)
+        # F2 says the last result again.
+        player.hears("F2 repeats it", ["F2"], "^" + re.escape(w.time_up) + "$", "^" + other + "$")
+        lines = player.flat_review("flat review after the time ran out")
         if not has_line(lines, r"(^|\s)" + other + r"(\s|$)"):
             raise Failure("flat review did not read the answer " + other)
     finally:
