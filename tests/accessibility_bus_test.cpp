@@ -21,6 +21,7 @@
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
 #include "ui/label.h"
+#include "ui/menu_item.h"
 #include "ui/picture_box.h"
 #include "qt_test_arguments.h"
 #include "window_fixture.h"
@@ -162,7 +163,9 @@ public:
         Current() = this;
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
             HeardEvents& heard = *Current();
-            heard.types.emplace_back(event->object(), event->type());
+            // A menu's command or a menu of the bar is told of as a child of its owner.
+            QAccessibleInterface* about = event->accessibleInterface();
+            heard.types.emplace_back(about ? about->object() : event->object(), event->type());
             if (event->type() == QAccessible::TextUpdated) {
                 auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
                 heard.textChanges.push_back({event->object(), update->textRemoved(), update->textInserted()});
@@ -421,6 +424,34 @@ private slots:
         tree = newcomer.again();
         QVERIFY(node(tree, form.LblQ).showing);
         QCOMPARE(node(tree, form.LblQ).text, form.LblQ->text());
+    }
+
+    // A menu opened by F10 or by the arrows is the last thing a screen
+    // reader hears has the focus, and so it says the menu's name: Qt gives
+    // the focus back to the window's control once the menu before it has
+    // closed, after the new one has opened.
+    void aMenuOpenedByKeyHasTheLastFocus()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        RunTitle(form);
+        HeardEvents heard;
+        const auto lastFocus = [&]() -> QObject* {
+            for (auto event = heard.types.rbegin(); event != heard.types.rend(); ++event)
+                if (event->second == QAccessible::Focus)
+                    return event->first;
+            return nullptr;
+        };
+        QTest::keyClick(form.focusWidget(), Qt::Key_F10);
+        QCOMPARE(lastFocus(), static_cast<QObject*>(form.N9->action()));
+        QTest::keyClick(form.N9->menu(), Qt::Key_Right);
+        QCOMPARE(lastFocus(), static_cast<QObject*>(form.N6->action()));
+        QTest::keyClick(form.N6->menu(), Qt::Key_Down);
+        QCOMPARE(lastFocus(), static_cast<QObject*>(form.H1->action()));
+        QTest::keyClick(form.N6->menu(), Qt::Key_Left);
+        QCOMPARE(lastFocus(), static_cast<QObject*>(form.N9->action()));
+        QTest::keyClick(form.N9->menu(), Qt::Key_Escape);
     }
 
     // What a player listens for at the end of a question and of a block.

@@ -11,6 +11,7 @@
 #include "ui/Unit2.h"
 #include "ui/game_timer.h"
 #include "ui/label.h"
+#include "ui/menu_item.h"
 #include "ui/picture_box.h"
 #include "ui/speech/speech_messages.h"
 #include "window_fixture.h"
@@ -142,6 +143,69 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
         QCOMPARE(Heard(control), heard);
         QCOMPARE(accessible->parent()->object(), static_cast<QObject*>(w.form->centralWidget()));
+    }
+
+    // The menus and their commands as a screen reader says them: named
+    // without the access key in brackets, and a command with a check mark
+    // is a radio button (one of a set) or a check box, checked or not.
+    void menusAndCommands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        const auto row = [](const char* item, const char* name, QAccessible::Role role) {
+            QTest::newRow(item) << QString::fromUtf8(name) << int(role);
+        };
+        const auto menu = QAccessible::MenuItem;
+        const auto radio = QAccessible::RadioButton;
+        row("N9", "ゲーム", menu);
+        row("N10", "最初から", menu);
+        row("NotebookItem", "ことわざ帳", menu);
+        row("N6", "レベル", menu);
+        row("H1", "高", radio);
+        row("M1", "中", radio);
+        row("E1", "低", radio);
+        row("N3", "自作問題", menu);
+        row("N4", "優先的に使う", radio);
+        row("N5", "優先的に使わない", radio);
+        row("N7", "", QAccessible::Separator);
+        row("C1", "作成／編集", menu);
+        row("P1", "再生", radio);
+        row("S1", "停止", radio);
+        row("N2", "曲の選択", menu);
+        row("DueFirstItem", "期限の来たことわざを先に出す", QAccessible::CheckBox);
+        row("DueCountItem", "今日の復習：0個", menu);
+        row("Help2", "ヘルプ", menu);
+        row("About2", "バージョン情報", menu);
+    }
+
+    void menusAndCommands()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        StartedWindow w;
+        RunTitle(*w.form);
+        auto* item = w.form->findChild<MenuItem*>(QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(item);
+        QAccessibleInterface* accessible = Accessible(item->action());
+        QVERIFY(accessible && accessible->isValid());
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->state().checked, item->checked());
+        QCOMPARE(accessible->state().disabled, !item->enabled() || item->isSeparator());
+        // Found where a screen reader looks: among the children of its menu
+        // or of the menu bar, as the parent of a menu's drop-down.
+        QAccessibleInterface* owner = accessible->parent();
+        QVERIFY(owner);
+        QAccessibleInterface* found = owner->child(owner->indexOfChild(accessible));
+        QVERIFY(found);
+        QCOMPARE(found->object(), static_cast<QObject*>(item->action()));
+        if (item->menu())
+            QCOMPARE(Accessible(item->menu())->parent()->object(), static_cast<QObject*>(item->action()));
+        // A check mark the game sets is heard.
+        if (role == QAccessible::RadioButton || role == QAccessible::CheckBox) {
+            item->setChecked(!item->checked());
+            QCOMPARE(accessible->state().checked, item->checked());
+        }
     }
 
     // Whatever is added to the window later gets a role of its own and a

@@ -637,6 +637,21 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
+    // The menus as a screen reader names them: without the underlined
+    // access key's mark.
+    void menusAsAScreenReaderNamesThem()
+    {
+        StartedWindow w;
+        RunTitle(*w.form);
+        const std::pair<MenuItem*, const char*> menus[] = {
+            {w.form->N9, "Game"},           {w.form->N3, "My Questions"},         {w.form->N2, "Choose Music..."},
+            {w.form->H1, "High"},           {w.form->DueFirstItem, "Due Proverbs First"},
+        };
+        for (const auto& [menu, name] : menus)
+            QCOMPARE(QAccessible::queryAccessibleInterface(menu->action())->text(QAccessible::Name),
+                     QString::fromUtf8(name));
+    }
+
     // Nothing a screen reader says of any control, in the main window paused
     // in a question, the about window or the notebook, is Japanese but the
     // question's own kana and the game's name.

@@ -2,6 +2,7 @@
 // the Enter key after a game, help and the own-question file.
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QAbstractTextDocumentLayout>
@@ -137,6 +138,44 @@ class MenusTest : public QObject {
 
 private slots:
     void initTestCase() { GameTimer::SetFrozenForTests(true); }
+
+    // F10 opens the first menu that can open with no command chosen, as
+    // Left and Right open the menus beside it, round from end to end and
+    // past a menu that cannot open; Down then chooses the first command.
+    void theKeyboardOpensTheMenus()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        RunTitle(form);
+        const auto opened = [&](MenuItem* menu) {
+            return form.MainMenu1->activeAction() == menu->action() && menu->menu()->isVisible() &&
+                   !menu->menu()->activeAction();
+        };
+        QTest::keyClick(form.focusWidget(), Qt::Key_F10);
+        QVERIFY(opened(form.N9));
+        QTest::keyClick(form.N9->menu(), Qt::Key_Right);
+        QVERIFY(opened(form.N6));
+        QVERIFY(!form.N9->menu()->isVisible());
+        QTest::keyClick(form.N6->menu(), Qt::Key_Down);
+        QCOMPARE(form.N6->menu()->activeAction(), form.H1->action());
+        QTest::keyClick(form.N6->menu(), Qt::Key_Left);
+        QVERIFY(opened(form.N9));
+        QTest::keyClick(form.N9->menu(), Qt::Key_Left);
+        QVERIFY(opened(form.Help2));
+        QTest::keyClick(form.Help2->menu(), Qt::Key_Right);
+        QVERIFY(opened(form.N9));
+        QTest::keyClick(form.N9->menu(), Qt::Key_Escape);
+        QVERIFY(!form.N9->menu()->isVisible());
+
+        // While a question runs the level cannot be chosen: Right passes it.
+        form.BitBtnStart->click();
+        QVERIFY(!form.N6->enabled());
+        QTest::keyClick(form.focusWidget(), Qt::Key_F10);
+        QVERIFY(opened(form.N9));
+        QTest::keyClick(form.N9->menu(), Qt::Key_Right);
+        QVERIFY(opened(form.N3));
+        QTest::keyClick(form.N3->menu(), Qt::Key_Escape);
+    }
 
     void closingAsksOnlyWhenAQuestionIsFinished_data()
     {

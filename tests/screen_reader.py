@@ -20,6 +20,7 @@ fixed time. Speech is searched only after the last match (or the last
 `speech.skip()`), so each step hears what came after the step before.
 """
 import os
+import random
 import re
 import signal
 import socket
@@ -219,18 +220,34 @@ class Desktop:
             asound.write("pcm.!default { type null }\n")
 
     def _x_server(self):
-        read_end, write_end = os.pipe()
-        self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size + "x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end])
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            number = display.readline().strip()
-        if not number:
+        # A number of its own: Xvfb takes a display's lock file or stops, and
+        # the lock file names the server that holds it. (With -displayfd it
+        # takes no lock, and servers started at the same moment may be told
+        # the same number.)
+        for attempt in range(20):
+            number = str(random.randrange(100, 30000))
+            # -noreset: the server would start afresh each time its last
+            # client leaves, and refuse the next one meanwhile.
+            server = self._spawn("xvfb", ["Xvfb", ":" + number, "-screen", "0", self.size + "x24",
+                                          "-nolisten", "tcp", "-noreset"])
+            if wait_until("Xvfb to take a display", lambda: server.poll() is not None
+                          or self._holds_display(server, number), 20) and server.poll() is None:
+                break
+            self._end(self.processes.pop())
+        else:
             raise Failure("Xvfb did not start:\n" + self.log("xvfb"))
         self.env["DISPLAY"] = ":" + number
-        # The number is known before the server serves.
-        wait_until("the X server to accept", lambda: subprocess.run(
+        # The lock is taken before the server serves.
+        wait_until("the X server to accept", lambda: self._alive("xvfb", server) and subprocess.run(
             ["xdpyinfo"], env=self.env, capture_output=True).returncode == 0, 20)
+
+    @staticmethod
+    def _holds_display(server, number):
+        try:
+            with open("/tmp/.X%s-lock" % number) as lock:
+                return lock.read().strip() == str(server.pid)
+        except OSError:
+            return False
 
     def _session_bus(self):
         bus = self._spawn("session-bus", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
@@ -394,20 +411,23 @@ class Desktop:
     # ---- ending ----
 
     def stop(self):
-        for name, process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for name, process in reversed(self.processes):
+        while self.processes:
+            self._end(self.processes.pop())
+
+    @staticmethod
+    def _end(named):
+        name, process = named
+        if process.poll() is None:
             try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                # Orca may not end on SIGTERM.
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                process.wait()
-        self.processes = []
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            # Orca may not end on SIGTERM.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()

@@ -51,6 +51,11 @@ JAPANESE = Words(
     right=r"せいかい。\d+てん かくとく、ごうけい \d+てん",
     time_up="じかんぎれ。こたえは",
     joined="。",
+    menus=["ゲーム", "レベル", "自作問題", "BGM", "復習", "ヘルプ"],
+    levels=["高", "中", "低"],
+    due_first="期限の来たことわざを先に出す",
+    radio_button="ラジオボタン",
+    check_box="チェックボックス",
 )
 
 ENGLISH = Words(
@@ -69,6 +74,11 @@ ENGLISH = Words(
     right=r"Right! \d+ points won, \d+ in all\.",
     time_up="Time is up. The answer was",
     joined=" ",
+    menus=["Game", "Level", "My Questions", "Music", "Review", "Help"],
+    levels=["High", "Medium", "Low"],
+    due_first="Due Proverbs First",
+    radio_button="radio button",
+    check_box="check box",
 )
 
 
@@ -111,7 +121,9 @@ class Player:
         self.heard = []  # (step, what was spoken), for the report
 
     def step(self, name, keys, *expected, timeout=20):
-        """Presses `keys` and waits for each expected utterance in turn."""
+        """Presses `keys` and waits for each expected utterance in turn. Keys
+        pressed one after another come faster than Orca speaks: it says only
+        what the last one led to."""
         start = len(self.speech.all())
         if keys:
             self.desktop.press(*keys)
@@ -182,6 +194,21 @@ def play(desktop, game, words):
         lines = player.flat_review("flat review after the title")
         refuse(lines, re.escape(w.background), "the background picture")
         refuse(lines, r"Lbl|Image[A-Z]", "a name from the code")
+
+        # The menus by keyboard: F10 opens the first, the arrows move along
+        # the bar with each menu's name said, without its access key; the
+        # commands say whether they are checked, checked or not.
+        menu = lambda name: line(name) + r"\W*$"
+        player.step("F10 opens the first menu", ["F10"], menu(w.menus[0]))
+        player.step("Right: the next menu", ["Right"], menu(w.menus[1]))
+        player.step("Down: the first level", ["Down"], line(w.levels[0]), line("not selected", w.radio_button))
+        player.step("Down: the level chosen", ["Down"], line(w.levels[1]), line("selected", w.radio_button))
+        player.step("Left: the menu before", ["Left"], menu(w.menus[0]))
+        player.step("Left: round to the last menu", ["Left"], menu(w.menus[-1]))
+        player.step("Left: the menu before", ["Left"], menu(w.menus[-2]))
+        player.step("Down: a check box", ["Down"], line(w.due_first, w.check_box, "not checked"))
+        player.step("Escape twice: back to GO", ["Escape", "Escape"], line("GO", w.push_button),
+                    line(w.go_description))
 
         # The first question: the focus moves into the answer box.
         # The game says the question: its number, the kana one by one, the

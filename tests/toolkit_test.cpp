@@ -287,7 +287,7 @@ private slots:
     {
         QMenuBar bar;
         MenuItem top(&bar, QStringLiteral("Top"), QStringLiteral("レベル(&L)"));
-        MenuItem item(&top, QStringLiteral("Item"), QStringLiteral("高(&D)"), true);
+        MenuItem item(&top, QStringLiteral("Item"), QStringLiteral("高(&D)"), MenuItem::Mark::OneOfASet);
         int clicks = 0;
         item.onClick = [&] { ++clicks; };
         item.action()->trigger();

@@ -5,7 +5,9 @@
 # and returns 1 when the server does not start or does not answer.
 start_x_server() {
   local work="$1" size="${2:-1024x768}"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: the server would start afresh when its last client leaves (the
+  # check below), and refuse the next client meanwhile.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   X_SERVER_PID=$!
   local _
   for _ in $(seq 100); do

@@ -434,14 +434,14 @@ void TForm1::CreateMenu()
     Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), tr("終了(&E)"));
 
     N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), tr("レベル(&L)"));
-    H1 = new MenuItem(N6, QStringLiteral("H1"), tr("高(&D)"), true);
-    M1 = new MenuItem(N6, QStringLiteral("M1"), tr("中(&M)"), true);
-    E1 = new MenuItem(N6, QStringLiteral("E1"), tr("低(&E)"), true);
+    H1 = new MenuItem(N6, QStringLiteral("H1"), tr("高(&D)"), MenuItem::Mark::OneOfASet);
+    M1 = new MenuItem(N6, QStringLiteral("M1"), tr("中(&M)"), MenuItem::Mark::OneOfASet);
+    E1 = new MenuItem(N6, QStringLiteral("E1"), tr("低(&E)"), MenuItem::Mark::OneOfASet);
     M1->setChecked(true);
 
     N3 = new MenuItem(MainMenu1, QStringLiteral("N3"), tr("自作問題(&J)"));
-    N4 = new MenuItem(N3, QStringLiteral("N4"), tr("優先的に使う(&Y)"), true);
-    N5 = new MenuItem(N3, QStringLiteral("N5"), tr("優先的に使わない(&N)"), true);
+    N4 = new MenuItem(N3, QStringLiteral("N4"), tr("優先的に使う(&Y)"), MenuItem::Mark::OneOfASet);
+    N5 = new MenuItem(N3, QStringLiteral("N5"), tr("優先的に使わない(&N)"), MenuItem::Mark::OneOfASet);
     N7 = MenuItem::Separator(N3, QStringLiteral("N7"));
     C1 = new MenuItem(N3, QStringLiteral("C1"), tr("作成／編集(&C)"));
     N4->setEnabled(false);
@@ -449,14 +449,15 @@ void TForm1::CreateMenu()
     N5->setChecked(true);
 
     BGM1 = new MenuItem(MainMenu1, QStringLiteral("BGM1"), tr("BGM(&B)"));
-    P1 = new MenuItem(BGM1, QStringLiteral("P1"), tr("再生(&P)"), true);
-    S1 = new MenuItem(BGM1, QStringLiteral("S1"), tr("停止(&S)"), true);
+    P1 = new MenuItem(BGM1, QStringLiteral("P1"), tr("再生(&P)"), MenuItem::Mark::OneOfASet);
+    S1 = new MenuItem(BGM1, QStringLiteral("S1"), tr("停止(&S)"), MenuItem::Mark::OneOfASet);
     N1 = MenuItem::Separator(BGM1, QStringLiteral("N1"));
     N2 = new MenuItem(BGM1, QStringLiteral("N2"), tr("曲の選択(&C)"));
     P1->setChecked(true);
 
     ReviewMenu = new MenuItem(MainMenu1, QStringLiteral("ReviewMenu"), tr("復習(&R)"));
-    DueFirstItem = new MenuItem(ReviewMenu, QStringLiteral("DueFirstItem"), tr("期限の来たことわざを先に出す(&D)"), true);
+    DueFirstItem = new MenuItem(ReviewMenu, QStringLiteral("DueFirstItem"), tr("期限の来たことわざを先に出す(&D)"),
+                                 MenuItem::Mark::Check);
     ReviewSeparator = MenuItem::Separator(ReviewMenu, QStringLiteral("ReviewSeparator"));
     // Counted afresh each time the menu opens; no menu opens before the title ends.
     DueCountItem = new MenuItem(ReviewMenu, QStringLiteral("DueCountItem"), DueCountCaption(0));
@@ -1319,6 +1320,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
+    // F10 opens the menu bar, as elsewhere on the desktop.
+    if (key == Qt::Key_F10 && shift == Qt::NoModifier) {
+        key = 0;
+        OpenMenuBar(MainMenu1);
+        return;
+    }
     // F6, the usual key for moving between panes, reaches the notebook
     // whenever the menu that opens it is open to the player.
     if (key == Qt::Key_F6 && shift == Qt::NoModifier && N9->enabled()) {

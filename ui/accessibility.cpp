@@ -10,6 +10,12 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -172,6 +178,171 @@ private:
     MarkedSlider* slider() const { return static_cast<MarkedSlider*>(widget()); }
 };
 
+// The menu or the menu bar that shows `action`.
+QWidget* MenuOwner(QAction* action)
+{
+    for (QObject* owner : action->associatedObjects())
+        if (qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner))
+            return static_cast<QWidget*>(owner);
+    return nullptr;
+}
+
+constexpr const char* kOneOfASet = "kotobaOneOfASet";
+
+bool OneOfASet(const QAction* command)
+{
+    return command->property(kOneOfASet).toBool();
+}
+
+// A menu of the menu bar or a command of a menu. Qt 6.4's own reads the
+// caption with its access key ("ゲーム(G)") and never says that a check
+// mark item is checkable, so an unchecked one sounds like a plain command.
+class MenuActionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit MenuActionAccessible(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && owner(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override
+    {
+        QWidget* shownIn = owner();
+        return shownIn ? shownIn->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    int childCount() const override { return action_->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && action_->menu() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && action_->menu() && child->object() == action_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAccessibleInterface* menu = child(0);
+        return menu && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        switch (type) {
+        case QAccessible::Name:
+            return AccessibleCaption(action_->text());
+        case QAccessible::Accelerator:
+            return action_->shortcut().isEmpty() ? QKeySequence::mnemonic(action_->text()).toString()
+                                                 : action_->shortcut().toString();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (auto* bar = qobject_cast<QMenuBar*>(owner()))
+            return bar->actionGeometry(action_).translated(bar->mapToGlobal(QPoint(0, 0)));
+        if (auto* menu = qobject_cast<QMenu*>(owner()))
+            return menu->actionGeometry(action_).translated(menu->mapToGlobal(QPoint(0, 0)));
+        return {};
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (action_->isSeparator())
+            return QAccessible::Separator;
+        if (action_->isCheckable())
+            return OneOfASet(action_) ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QWidget* shownIn = owner();
+        state.invisible = !shownIn || !shownIn->isVisible() || !action_->isVisible();
+        if (auto* bar = qobject_cast<QMenuBar*>(shownIn))
+            state.focused = bar->activeAction() == action_;
+        else if (auto* menu = qobject_cast<QMenu*>(shownIn))
+            state.focused = menu->activeAction() == action_;
+        state.disabled = action_->isSeparator() || !action_->isEnabled();
+        state.checkable = action_->isCheckable();
+        state.checked = action_->isChecked();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (action_->isSeparator())
+            return {};
+        return {action_->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString& name) override
+    {
+        if (!action_->isEnabled())
+            return;
+        if (name == pressAction() && !action_->menu()) {
+            action_->trigger();
+        } else if (name == showMenuAction() && action_->menu()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(owner()))
+                bar->setActiveAction(action_);
+            else if (auto* menu = qobject_cast<QMenu*>(owner()))
+                menu->setActiveAction(action_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QWidget* owner() const { return action_ ? MenuOwner(action_) : nullptr; }
+
+    QPointer<QAction> action_;
+};
+
+// A menu that drops down, whose commands are told apart by their actions
+// whatever their roles: Qt 6.4's own finds only menu items and separators.
+class PopupMenuAccessible : public QAccessibleWidget {
+public:
+    explicit PopupMenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    int childCount() const override { return static_cast<int>(menu()->actions().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        QAction* command = menu()->actions().value(index);
+        return command ? QAccessible::queryAccessibleInterface(command) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(menu()->actions().indexOf(qobject_cast<QAction*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        QAction* command = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return command && !command->isSeparator() ? QAccessible::queryAccessibleInterface(command) : nullptr;
+    }
+    // The menu of the bar or the command it drops down from.
+    QAccessibleInterface* parent() const override
+    {
+        QAction* opener = menu()->menuAction();
+        if (opener && MenuOwner(opener))
+            return QAccessible::queryAccessibleInterface(opener);
+        return QAccessibleWidget::parent();
+    }
+    QString text(QAccessible::Text type) const override
+    {
+        const QString text = QAccessibleWidget::text(type);
+        return text.isEmpty() && type == QAccessible::Name ? menu()->windowTitle() : text;
+    }
+
+private:
+    QMenu* menu() const { return static_cast<QMenu*>(widget()); }
+};
+
 // The application as a screen reader names it: the game's title, where Qt
 // would say the application name, which is the desktop's application id.
 class GameApplicationAccessible : public QAccessibleApplication {
@@ -196,6 +367,10 @@ QAccessibleInterface* GameControlAccessible(const QString&, QObject* object)
         return new PictureAccessible(picture);
     if (auto* slider = dynamic_cast<MarkedSlider*>(object))
         return new MarkedSliderAccessible(slider);
+    if (auto* action = qobject_cast<QAction*>(object); action && MenuOwner(action))
+        return new MenuActionAccessible(action);
+    if (auto* menu = qobject_cast<QMenu*>(object))
+        return new PopupMenuAccessible(menu);
     return nullptr;
 }
 
@@ -248,6 +423,21 @@ void TellVisibleState(QObject* object)
     changed << QStringLiteral("visible") << int(!accessible->state().invisible) << 0
             << QVariant::fromValue(QDBusVariant(0)) << QVariant::fromValue(application);
     bus.send(changed);
+}
+
+void MarkAsOneOfASet(QAction* command)
+{
+    command->setProperty(kOneOfASet, true);
+}
+
+QString AccessibleCaption(const QString& caption)
+{
+    static const QRegularExpression accessKeyInBrackets(QStringLiteral("\\s*\\(&[^&)]\\)"));
+    QString name = caption;
+    name.remove(accessKeyInBrackets);
+    // "&&" shows one ampersand; a single one marks the access key.
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return name.replace(marker, QStringLiteral("\\1"));
 }
 
 QString CreditBannerName()

@@ -3,6 +3,8 @@
 #include <QSlider>
 #include <QStringList>
 
+class QAction;
+
 // What a screen reader learns of the controls the game draws itself: a label
 // is static text whose name and text are what it shows, a picture is a
 // graphic named after what it shows, and the track bar reads its position by
@@ -18,6 +20,18 @@ void InstallAccessibleInterfaces();
 // their text call this themselves; shown and hidden widgets are told of by
 // InstallAccessibleInterfaces.
 void TellVisibleState(QObject* object);
+
+// A menu's or a command's caption as a screen reader says it: without its
+// access key, which a Japanese caption shows in brackets ("ゲーム(&G)" is
+// ゲーム) and an English one underlines ("&Game" is Game).
+QString AccessibleCaption(const QString& caption);
+
+// A check mark menu command that is one of a set, only one of which is
+// checked (高 中 低): a screen reader calls it a radio button. Other
+// checkable commands are check boxes. Qt 6.4 says nothing of an unchecked
+// menu command, and has no role for a checkable one: a screen reader says
+// whether these roles are checked, checked or not.
+void MarkAsOneOfASet(QAction* command);
 
 // The name of the credit banner that both windows show.
 QString CreditBannerName();
