@@ -465,7 +465,7 @@ void TForm1::CreateMenu()
 
     Help2 = new MenuItem(MainMenu1, QStringLiteral("Help2"), tr("ヘルプ(&H)"));
     Help1 = new MenuItem(Help2, QStringLiteral("Help1"), tr("ヘルプ(&H)"));
-    SpeechItem = new MenuItem(Help2, QStringLiteral("SpeechItem"), tr("読み上げ(&S)"), true);
+    SpeechItem = new MenuItem(Help2, QStringLiteral("SpeechItem"), tr("読み上げ(&S)"), MenuItem::Mark::Check);
     RepeatItem = new MenuItem(Help2, QStringLiteral("RepeatItem"), tr("問題をもう一度読み上げる(&R)"));
     // Shown beside the item; the window itself takes the key, at any time.
     RepeatItem->action()->setShortcut(QKeySequence(Qt::Key_F2));
