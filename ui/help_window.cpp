@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +22,10 @@ HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(n
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(560, 620);
+    // A shortcut of the window, taken before any control sees the key: with
+    // a screen reader, Qt holds each key press back until the reader has
+    // heard of it, and may lose it.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WindowShortcut);
 }
 
 void HelpWindow::ShowFile(const QString& path, int context)
@@ -38,15 +42,6 @@ void HelpWindow::ShowFile(const QString& path, int context)
     show();
     raise();
     activateWindow();
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event)

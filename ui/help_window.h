@@ -22,7 +22,6 @@ public:
     QTextBrowser* browser() const { return browser_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
