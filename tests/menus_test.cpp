@@ -843,7 +843,7 @@ private slots:
         desktop.ShowHelp(w.form.get(), QStringLiteral(HELP_FILE), 1);
         QWidget* help = nullptr;
         QTRY_VERIFY((help = QApplication::activeWindow()) && help->objectName() == QLatin1String("HelpWindow"));
-        auto* text = help->findChild<QTextBrowser*>();
+        auto* text = help->findChild<HelpBrowser*>();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
         KeyPressHolder holder;
         qApp->installEventFilter(&holder);

@@ -4,13 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QShortcut>
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/error_box.h"
+#include "ui/help_browser.h"
 
-HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)), game_(game)
+HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(new HelpBrowser(this)), game_(game)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     // Closing the game ends the program even while its help is open.
@@ -37,7 +36,7 @@ void HelpWindow::ShowFile(const QString& path, int context)
     } else {
         browser_->setSearchPaths({QFileInfo(path).absolutePath()});
         browser_->setHtml(QString::fromUtf8(file.readAll()));
-        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+        browser_->ShowAnchor(QStringLiteral("context-%1").arg(context));
     }
     show();
     raise();
