@@ -634,6 +634,23 @@ private slots:
                 document->child(index)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QCOMPARE(browsed.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.edrdg.org/"))});
+
+        // The help opened again while a heading has the focus: the document has it.
+        text->setCursorPosition(0);
+        QTest::keyClick(browser, Qt::Key_H);
+        QVERIFY(document->focusChild());
+        help.ShowFile(file, 2);
+        QCOMPARE(FocusedName(document), QStringLiteral("<the document>"));
+        QVERIFY(document->state().focused);
+        QVERIFY(browser->extraSelections().isEmpty());
+        QCOMPARE(ChildNames(document, QAccessible::Heading), headings);
+        // Nor when a new text comes with the caret where it was.
+        browser->FocusMark(0);
+        QCOMPARE(text->cursorPosition(), 0);
+        browser->setHtml(QStringLiteral("<h1>A heading</h1><p>A paragraph.</p>"));
+        QCOMPARE(FocusedName(document), QStringLiteral("<the document>"));
+        QVERIFY(browser->extraSelections().isEmpty());
+        QCOMPARE(ChildNames(document, QAccessible::Heading), QStringList{QStringLiteral("A heading")});
     }
 
     void theAboutWindow()

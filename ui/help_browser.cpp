@@ -70,10 +70,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     InstallHelpAccessibleInterfaces();
     // A caret the keys move, as a screen reader follows it line by line.
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        ++generation_;
-        focusedMark_ = -1;
-    });
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { ++generation_; });
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (!placingCaret_ && focusedMark_ >= 0)
             LeaveMark();
@@ -82,48 +79,48 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 
 QString HelpBrowser::ReadableText() const
 {
-    if (readGeneration_ != generation_) {
-        const QTextDocument& text = *document();
-        // The paragraph end after the last paragraph is no position of its own.
-        const int count = std::max(0, text.characterCount() - 1);
-        readable_.resize(count);
-        for (int position = 0; position < count; ++position)
-            readable_[position] = ReadableCharacter(text, position);
-
-        marks_.clear();
-        std::vector<Mark> links;
-        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-            const int level = block.blockFormat().headingLevel();
-            if (level > 0 && block.length() > 1) {
-                const Span span{block.position(), block.position() + block.length() - 1};
-                marks_.push_back({span, level, {}, readable_.mid(span.start, span.end - span.start).simplified()});
-            }
-            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-                const QTextFragment part = fragment.fragment();
-                const QString target = part.charFormat().anchorHref();
-                if (!part.charFormat().isAnchor() || target.isEmpty())
-                    continue;
-                const Span span{part.position(), part.position() + part.length()};
-                if (!links.empty() && links.back().target == target && links.back().span.end == span.start)
-                    links.back().span.end = span.end;
-                else
-                    links.push_back({span, 0, target, {}});
-            }
-        }
-        for (Mark& link : links)
-            link.text = readable_.mid(link.span.start, link.span.end - link.span.start).simplified();
-        marks_.insert(marks_.end(), links.begin(), links.end());
-        std::stable_sort(marks_.begin(), marks_.end(),
-                         [](const Mark& a, const Mark& b) { return a.span.start < b.span.start; });
-        readGeneration_ = generation_;
-    }
+    Read();
     return readable_;
 }
 
 const std::vector<HelpBrowser::Mark>& HelpBrowser::Marks() const
 {
-    ReadableText();
+    Read();
     return marks_;
+}
+
+void HelpBrowser::Read() const
+{
+    if (readGeneration_ == generation_)
+        return;
+    const QTextDocument& text = *document();
+    // The paragraph end after the last paragraph is no position of its own.
+    const int count = std::max(0, text.characterCount() - 1);
+    readable_.resize(count);
+    for (int position = 0; position < count; ++position)
+        readable_[position] = ReadableCharacter(text, position);
+
+    marks_.clear();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level > 0 && block.length() > 1)
+            marks_.push_back({{block.position(), block.position() + block.length() - 1}, level, {}, {}});
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            const QString target = part.charFormat().anchorHref();
+            if (!part.charFormat().isAnchor() || target.isEmpty())
+                continue;
+            // A link drawn in several formats comes in several fragments.
+            Mark* last = marks_.empty() ? nullptr : &marks_.back();
+            if (last && last->target == target && last->span.end == part.position())
+                last->span.end = part.position() + part.length();
+            else
+                marks_.push_back({{part.position(), part.position() + part.length()}, 0, target, {}});
+        }
+    }
+    for (Mark& mark : marks_)
+        mark.text = readable_.mid(mark.span.start, mark.span.end - mark.span.start).simplified();
+    readGeneration_ = generation_;
 }
 
 HelpBrowser::Span HelpBrowser::DrawnLineAt(int position) const

@@ -70,6 +70,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void Read() const;
     bool MoveToMark(int step, bool heading);
     Span DrawnLineAt(int position) const;
     bool IsBlank(Span span) const;
