@@ -521,7 +521,9 @@ private slots:
         }
     }
 
-    // Words and sentences are read as such, Japanese ones too.
+    // Words, with what follows them up to the next word, as a screen reader
+    // moving by words expects (a Japanese word is a character); sentences,
+    // Japanese ones too.
     void helpWordsAndSentences_data()
     {
         QTest::addColumn<int>("boundary");
@@ -530,8 +532,12 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::newRow("character") << int(QAccessible::CharBoundary) << QStringLiteral("nter") << QStringLiteral("n")
                                    << QStringLiteral("E");
-        QTest::newRow("word") << int(QAccessible::WordBoundary) << QStringLiteral("nter") << QStringLiteral("Enter")
-                              << QStringLiteral(" ");
+        QTest::newRow("word") << int(QAccessible::WordBoundary) << QStringLiteral("nter") << QStringLiteral("Enter ")
+                              << QStringLiteral("Press ");
+        QTest::newRow("word before a full stop") << int(QAccessible::WordBoundary) << QStringLiteral("tart")
+                                                 << QStringLiteral("start. ") << QStringLiteral("to ");
+        QTest::newRow("japanese word") << int(QAccessible::WordBoundary) << QStringLiteral("進み") << QStringLiteral("進")
+                                       << QStringLiteral("へ");
         QTest::newRow("sentence") << int(QAccessible::SentenceBoundary) << QStringLiteral("to start")
                                   << QStringLiteral("Press Enter to start. ") << QString();
         QTest::newRow("japanese sentence") << int(QAccessible::SentenceBoundary) << QStringLiteral("進みます")

@@ -638,12 +638,29 @@ private:
             return {offset > 0 ? static_cast<int>(all.lastIndexOf(u'\n', offset - 1)) + 1 : 0,
                     end < 0 ? count : end + 1};
         }
-        QTextBoundaryFinder finder(
-            type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, all);
-        finder.setPosition(offset);
-        const qsizetype start = finder.isAtBoundary() ? offset : finder.toPreviousBoundary();
-        finder.setPosition(offset);
-        const qsizetype end = finder.toNextBoundary();
+        if (type == QAccessible::WordBoundary) {
+            // A word as a screen reader takes it when it moves by words: from
+            // its start to the start of the next word, with what comes between.
+            // Unicode's word boundaries know no Japanese words: there, each
+            // kanji and kana starts one.
+            QTextBoundaryFinder words(QTextBoundaryFinder::Word, all);
+            const auto startsWord = [&](int position) {
+                words.setPosition(position);
+                return words.isAtBoundary() && all[position].isLetterOrNumber();
+            };
+            int start = offset;
+            while (start > 0 && !startsWord(start))
+                --start;
+            int end = offset + 1;
+            while (end < count && !startsWord(end))
+                ++end;
+            return {start, end};
+        }
+        QTextBoundaryFinder sentences(QTextBoundaryFinder::Sentence, all);
+        sentences.setPosition(offset);
+        const qsizetype start = sentences.isAtBoundary() ? offset : sentences.toPreviousBoundary();
+        sentences.setPosition(offset);
+        const qsizetype end = sentences.toNextBoundary();
         return {start < 0 ? 0 : static_cast<int>(start), end < 0 ? count : static_cast<int>(end)};
     }
 
