@@ -844,7 +844,7 @@ private slots:
         QWidget* help = nullptr;
         QTRY_VERIFY((help = QApplication::activeWindow()) && help->objectName() == QLatin1String("HelpWindow"));
         auto* text = help->findChild<HelpBrowser*>();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
         KeyPressHolder holder;
         qApp->installEventFilter(&holder);
         const int caret = text->textCursor().position();
