@@ -20,6 +20,7 @@
 #include "ui/Unit1.h"
 #include "ui/app_setup.h"
 #include "ui/game_timer.h"
+#include "ui/help_window.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
 #include "ui/picture_box.h"
@@ -170,6 +171,10 @@ public:
                 auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
                 heard.textChanges.push_back({event->object(), update->textRemoved(), update->textInserted()});
             }
+            if (event->type() == QAccessible::Focus) {
+                QAccessibleInterface* focused = event->accessibleInterface();
+                heard.focused.push_back(focused ? focused->text(QAccessible::Name) : QString());
+            }
         });
     }
     ~HeardEvents()
@@ -191,14 +196,22 @@ public:
     {
         return static_cast<int>(std::count(types.begin(), types.end(), std::pair(object, type)));
     }
+    // Where an event of a type was first heard; -1 when it was not.
+    int first(QObject* object, QAccessible::Event type) const
+    {
+        const auto found = std::find(types.begin(), types.end(), std::pair(object, type));
+        return found == types.end() ? -1 : static_cast<int>(found - types.begin());
+    }
     void clear()
     {
         types.clear();
         textChanges.clear();
+        focused.clear();
     }
 
     std::vector<std::pair<QObject*, QAccessible::Event>> types;
     std::vector<TextChange> textChanges;
+    QStringList focused;  // the names of what took the focus
 
 private:
     static HeardEvents*& Current()
@@ -513,6 +526,59 @@ private slots:
         StartedWindow w;
         QVERIFY(QTest::qWaitFor([&] { return w.form->Voice().Speaking(); }, 5000));
         setScreenReader(false);
+    }
+
+    // The help as a screen reader reads it: a document whose text has none
+    // of the marks Qt keeps for tables, with its headings and links as its
+    // children, left out of what is shown on the screen (a flat review would
+    // read them twice) until the keys move to one. That one then takes the
+    // focus, for the reader to say it, and the document takes the focus
+    // back before its caret moves on: a reader follows a caret only in what
+    // it knows to have the focus.
+    void theHelpIsReadAsADocument()
+    {
+        HelpWindow help;
+        help.ShowFile(QStringLiteral(HELP_FILE), 1);
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        HelpBrowser* browser = help.browser();
+        browser->setFocus();
+        QVERIFY(browser->hasFocus());
+
+        const std::vector<Node> tree = ReadTree();
+        const auto document = std::find_if(tree.begin(), tree.end(),
+                                           [](const Node& node) { return node.role == QStringLiteral("document frame"); });
+        QVERIFY(document != tree.end());
+        QCOMPARE(document->text, browser->ReadableText());
+        QVERIFY(!document->text.contains(QChar(0xFDD0)) && !document->text.contains(QChar(0xFDD1)));
+        QVERIFY(document->text.contains(QStringLiteral("小\t速い\t1.2 倍（最初は 120 点）\n")));
+        QStringList headings;
+        int links = 0;
+        for (auto node = document + 1; node != tree.end() && node->depth > document->depth; ++node) {
+            QVERIFY2(node->depth == document->depth + 1 && !node->showing, qPrintable(node->name));
+            if (node->role == QStringLiteral("heading"))
+                headings << node->name;
+            else if (node->role == QStringLiteral("link"))
+                ++links;
+            else
+                QFAIL(qPrintable(node->role));
+        }
+        QCOMPARE(headings.value(1), QStringLiteral("文字の入力"));
+        QVERIFY(links > 5);
+
+        HeardEvents heard;
+        QTest::keyClick(browser, Qt::Key_H);
+        QCOMPARE(heard.focused, QStringList{QStringLiteral("文字の入力")});
+        heard.clear();
+        QTest::keyClick(browser, Qt::Key_Down);
+        QCOMPARE(heard.focused.size(), 1);
+        const int focus = heard.first(browser, QAccessible::Focus);
+        const int caret = heard.first(browser, QAccessible::TextCaretMoved);
+        QVERIFY(focus >= 0 && caret > focus);
+        // The next line is read where it is, with no new focus.
+        heard.clear();
+        QTest::keyClick(browser, Qt::Key_Down);
+        QCOMPARE(heard.focused.size(), 0);
+        QCOMPARE(heard.count(browser, QAccessible::TextCaretMoved), 1);
     }
 };
 

@@ -1,15 +1,24 @@
 // The windows as a screen reader sees them through Qt's accessibility
 // interfaces: every control's role, name and text. What it hears of changes
 // needs the desktop's accessibility bus: accessibility_bus_test.cpp.
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QTextBlock>
+#include <QTextTable>
 #include <QtTest>
+
+#include <set>
+#include <vector>
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/game_timer.h"
+#include "ui/help_window.h"
 #include "ui/label.h"
 #include "ui/menu_item.h"
 #include "ui/picture_box.h"
@@ -50,6 +59,84 @@ void StartFirstQuestion(TForm1& form)
 
 const QString kText = QStringLiteral("<its text>");
 const QString kQuestion = QStringLiteral("<the question as it stands>");
+
+// A line as the text interface reads it.
+struct Line {
+    int start;
+    int end;
+    QString text;
+};
+
+// The lines of a text from its start, each read at the end of the one before.
+std::vector<Line> LinesOf(QAccessibleTextInterface* text)
+{
+    std::vector<Line> lines;
+    int start = 0;
+    while (start < text->characterCount()) {
+        Line line{};
+        line.text = text->textAtOffset(start, QAccessible::LineBoundary, &line.start, &line.end);
+        lines.push_back(line);
+        if (line.end <= start)
+            break;
+        start = line.end;
+    }
+    return lines;
+}
+
+// The help window at a section of a file, active, with the keys in its text.
+bool ShowHelp(HelpWindow& help, const QString& file, int context = 1)
+{
+    help.ShowFile(file, context);
+    if (!QTest::qWaitForWindowActive(&help))
+        return false;
+    help.browser()->setFocus();
+    return help.browser()->hasFocus();
+}
+
+// The texts of the elements a tag marks in a help file, in their order,
+// without the tags inside them: the headings, or the links.
+QStringList TaggedTexts(const QString& file, const QString& pattern)
+{
+    QFile html(file);
+    if (!html.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QStringList texts;
+    auto found = QRegularExpression(pattern).globalMatch(QString::fromUtf8(html.readAll()));
+    while (found.hasNext())
+        texts << found.next().captured(1).remove(tag).simplified();
+    return texts;
+}
+
+// The names of the children of a role, in their order.
+QStringList ChildNames(QAccessibleInterface* parent, QAccessible::Role role)
+{
+    QStringList names;
+    for (int index = 0; index < parent->childCount(); ++index) {
+        if (parent->child(index)->role() == role)
+            names << parent->child(index)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+QString FocusedName(QAccessibleInterface* document)
+{
+    QAccessibleInterface* focused = document->focusChild();
+    return focused ? focused->text(QAccessible::Name) : QStringLiteral("<the document>");
+}
+
+// Where the keys of a test open a web page.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedAddresses() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~OpenedAddresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& address) { opened << address; }
+};
 
 }  // namespace
 
@@ -365,6 +452,306 @@ private slots:
         value->setCurrentValue(2);
         QCOMPARE(form.DisplayTime(), 1);
         QCOMPARE(form.LblScore->text(), QStringLiteral("100 "));
+    }
+
+    // The help is a read-only document, its text free of the characters Qt
+    // marks tables with, and it opens with the caret at the section asked for.
+    void theHelpIsAReadOnlyDocument_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("section");  // the heading of section 2
+        QTest::newRow("japanese") << QStringLiteral(HELP_FILE) << QStringLiteral("得点と問題文の表示時間");
+        QTest::newRow("english") << QStringLiteral(ENGLISH_HELP_FILE) << QStringLiteral("Points and the display time");
+    }
+
+    void theHelpIsAReadOnlyDocument()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, section);
+        HelpWindow help;
+        QVERIFY(ShowHelp(help, file, 2));
+        QAccessibleInterface* document = Accessible(help.browser());
+        QCOMPARE(document->role(), QAccessible::Document);
+        const QAccessible::State state = document->state();
+        QVERIFY(state.readOnly && !state.editable && state.multiLine && state.focusable && state.focused);
+
+        QAccessibleTextInterface* text = document->textInterface();
+        QVERIFY(text);
+        const QString all = TextOf(help.browser());
+        QCOMPARE(int(all.size()), text->characterCount());
+        for (int offset = 0; offset < all.size(); ++offset) {
+            const QChar c = all[offset];
+            const bool unreadable = c.category() == QChar::Other_PrivateUse || c.isNonCharacter() ||
+                                    c == QChar::ParagraphSeparator || c == QChar::LineSeparator ||
+                                    c == QChar::ObjectReplacementCharacter;
+            QVERIFY2(!unreadable, qPrintable(QStringLiteral("U+%1 at %2").arg(c.unicode(), 4, 16, QChar(u'0')).arg(offset)));
+        }
+        QCOMPARE(text->text(text->cursorPosition(), text->cursorPosition() + int(section.size())), section);
+    }
+
+    // Each line ends with its line end, a table is read a row at a time
+    // across its cells, and the blank line Qt leaves after a table goes
+    // with its last row.
+    void aTableIsReadRowByRow()
+    {
+        HelpBrowser browser;
+        browser.resize(560, 300);
+        browser.setHtml(QStringLiteral("<h1 id=\"context-1\">Keys</h1><p>Press a key.</p>"
+                                       "<table><tr><th>Key</th><th>Does</th></tr><tr><td>F1</td><td>help</td></tr>"
+                                       "</table><p>After the table.</p>"));
+        browser.show();
+        QAccessibleTextInterface* text = Accessible(&browser)->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()),
+                 QStringLiteral("Keys\nPress a key.\nKey\tDoes\nF1\thelp\n\nAfter the table."));
+        QStringList lines;
+        for (const Line& line : LinesOf(text))
+            lines << line.text;
+        QCOMPARE(lines, (QStringList{QStringLiteral("Keys\n"), QStringLiteral("Press a key.\n"), QStringLiteral("Key\tDoes\n"),
+                                     QStringLiteral("F1\thelp\n\n"), QStringLiteral("After the table.")}));
+    }
+
+    // The lines follow each other with no gap, none blank, each read alike
+    // at every offset of it; they begin where the drawn lines begin, and a
+    // table's row is one line.
+    void helpLinesAreTheDrawnLines_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("japanese") << QStringLiteral(HELP_FILE);
+        QTest::newRow("english") << QStringLiteral(ENGLISH_HELP_FILE);
+    }
+
+    void helpLinesAreTheDrawnLines()
+    {
+        QFETCH(QString, file);
+        HelpWindow help;
+        QVERIFY(ShowHelp(help, file));
+        QAccessibleTextInterface* text = Accessible(help.browser())->textInterface();
+        const QString all = TextOf(help.browser());
+        const std::vector<Line> lines = LinesOf(text);
+        QCOMPARE(lines.front().start, 0);
+        QCOMPARE(lines.back().end, int(all.size()));
+        std::set<int> starts;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            const QString where = QStringLiteral("line %1: %2").arg(i).arg(line.text);
+            QVERIFY2(i == 0 || line.start == lines[i - 1].end, qPrintable(where));
+            QCOMPARE(line.text, all.mid(line.start, line.end - line.start));
+            QVERIFY2(!line.text.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(!line.text.trimmed().contains(u'\n'), qPrintable(where));
+            for (int offset = line.start; offset < line.end; ++offset) {
+                int start = -1;
+                int end = -1;
+                text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+                QVERIFY2(start == line.start && end == line.end, qPrintable(QStringLiteral("%1 at %2").arg(where).arg(offset)));
+            }
+            int start = -1;
+            int end = -1;
+            if (i > 0) {
+                QCOMPARE(text->textBeforeOffset(line.start, QAccessible::LineBoundary, &start, &end), lines[i - 1].text);
+                QCOMPARE(start, lines[i - 1].start);
+            }
+            if (i + 1 < lines.size()) {
+                QCOMPARE(text->textAfterOffset(line.start, QAccessible::LineBoundary, &start, &end), lines[i + 1].text);
+                QCOMPARE(start, lines[i + 1].start);
+            }
+            starts.insert(line.start);
+        }
+
+        QTextDocument* document = help.browser()->document();
+        int wrapped = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (QTextCursor(block).currentTable())
+                continue;
+            document->documentLayout()->blockBoundingRect(block);
+            const QTextLayout* layout = block.layout();
+            wrapped += layout->lineCount() > 1 ? 1 : 0;
+            for (int n = 0; n < layout->lineCount(); ++n) {
+                const int start = block.position() + layout->lineAt(n).textStart();
+                const QString drawn = all.mid(start, layout->lineAt(n).textLength());
+                QVERIFY2(drawn.trimmed().isEmpty() || starts.count(start), qPrintable(drawn));
+            }
+        }
+        QVERIFY(wrapped > 0);
+        int rows = 0;
+        for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            for (int row = 0; table && row < table->rows(); ++row, ++rows) {
+                const int start = table->cellAt(row, 0).firstPosition();
+                QVERIFY(starts.count(start));
+                QStringList cells;
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    cells << all.mid(cell.firstPosition(), cell.lastPosition() - cell.firstPosition());
+                }
+                int end = -1;
+                int lineStart = -1;
+                QCOMPARE(text->textAtOffset(start, QAccessible::LineBoundary, &lineStart, &end).trimmed(),
+                         cells.join(u'\t'));
+            }
+        }
+        QVERIFY(rows > 0);
+    }
+
+    // Down and Up move the caret to the next and the previous of those
+    // lines, one at a time, as a screen reader reads them.
+    void theArrowKeysMoveALineAtATime_data() { helpLinesAreTheDrawnLines_data(); }
+
+    void theArrowKeysMoveALineAtATime()
+    {
+        QFETCH(QString, file);
+        HelpWindow help;
+        QVERIFY(ShowHelp(help, file));
+        QAccessibleTextInterface* text = Accessible(help.browser())->textInterface();
+        const std::vector<Line> lines = LinesOf(text);
+        text->setCursorPosition(0);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            QTest::keyClick(help.browser(), Qt::Key_Down);
+            QVERIFY2(text->cursorPosition() == lines[i].start, qPrintable(lines[i].text));
+        }
+        QTest::keyClick(help.browser(), Qt::Key_Down);
+        QCOMPARE(text->cursorPosition(), lines.back().start);
+        for (std::size_t i = lines.size() - 1; i-- > 0;) {
+            QTest::keyClick(help.browser(), Qt::Key_Up);
+            QVERIFY2(text->cursorPosition() == lines[i].start, qPrintable(lines[i].text));
+        }
+    }
+
+    // Words, with what follows them up to the next word, as a screen reader
+    // moving by words expects (a Japanese word is a character); sentences,
+    // Japanese ones too.
+    void helpWordsAndSentences_data()
+    {
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("at");  // read at the first offset of this
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("character") << int(QAccessible::CharBoundary) << QStringLiteral("nter") << QStringLiteral("n")
+                                   << QStringLiteral("E");
+        QTest::newRow("word") << int(QAccessible::WordBoundary) << QStringLiteral("nter") << QStringLiteral("Enter ")
+                              << QStringLiteral("Press ");
+        QTest::newRow("word before a full stop") << int(QAccessible::WordBoundary) << QStringLiteral("tart")
+                                                 << QStringLiteral("start. ") << QStringLiteral("to ");
+        QTest::newRow("japanese word") << int(QAccessible::WordBoundary) << QStringLiteral("進み") << QStringLiteral("進")
+                                       << QStringLiteral("へ");
+        QTest::newRow("sentence") << int(QAccessible::SentenceBoundary) << QStringLiteral("to start")
+                                  << QStringLiteral("Press Enter to start. ") << QString();
+        QTest::newRow("japanese sentence") << int(QAccessible::SentenceBoundary) << QStringLiteral("進みます")
+                                           << QStringLiteral("次へ進みます。\n") << QStringLiteral("Press Enter to start. ");
+        QTest::newRow("paragraph") << int(QAccessible::ParagraphBoundary) << QStringLiteral("Esc")
+                                   << QStringLiteral("Esc closes it.") << QStringLiteral("Press Enter to start. 次へ進みます。\n");
+    }
+
+    void helpWordsAndSentences()
+    {
+        QFETCH(int, boundary);
+        QFETCH(QString, at);
+        QFETCH(QString, unit);
+        QFETCH(QString, before);
+        HelpBrowser browser;
+        browser.setHtml(QStringLiteral("<p>Press Enter to start. 次へ進みます。</p><p>Esc closes it.</p>"));
+        QAccessibleTextInterface* text = Accessible(&browser)->textInterface();
+        const int offset = int(text->text(0, text->characterCount()).indexOf(at));
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(offset, type, &start, &end), unit);
+        QCOMPARE(text->text(start, end), unit);
+        QCOMPARE(text->textBeforeOffset(offset, type, &start, &end), before);
+        if (!before.isEmpty())
+            QCOMPARE(text->textAfterOffset(start, type, &start, &end), unit);
+    }
+
+    // The headings and links are the document's children, in the order of
+    // the text: H and Shift+H give the focus to one heading after another,
+    // Tab and Shift+Tab to one link after another, and Enter (or a screen
+    // reader's press) follows a link to its heading. The one with the focus
+    // alone is shown as an object: the others are read with the text.
+    void headingsAndLinksAreReachable_data() { helpLinesAreTheDrawnLines_data(); }
+
+    void headingsAndLinksAreReachable()
+    {
+        QFETCH(QString, file);
+        HelpWindow help;
+        QVERIFY(ShowHelp(help, file));
+        HelpBrowser* browser = help.browser();
+        QAccessibleInterface* document = Accessible(browser);
+        const QStringList headings = TaggedTexts(file, QStringLiteral("<h[1-6][^>]*>(.*?)</h[1-6]>"));
+        const QStringList links = TaggedTexts(file, QStringLiteral("<a href=[^>]*>(.*?)</a>"));
+        QVERIFY(headings.size() > 5 && links.size() > 5);
+        QCOMPARE(ChildNames(document, QAccessible::Heading), headings);
+        QCOMPARE(ChildNames(document, QAccessible::Link), links);
+
+        QAccessibleTextInterface* text = document->textInterface();
+        const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const QStringList& names) {
+            for (const QString& name : names) {
+                QTest::keyClick(browser, key, modifiers);
+                QAccessibleInterface* focused = document->focusChild();
+                QVERIFY2(focused, qPrintable(name));
+                QCOMPARE(focused->text(QAccessible::Name), name);
+                QVERIFY(focused->state().focused && !focused->state().offscreen);
+                QVERIFY(!document->state().focused);
+                QCOMPARE(text->text(text->cursorPosition(), text->cursorPosition() + int(name.size())), name);
+                for (int index = 0; index < document->childCount(); ++index) {
+                    if (document->child(index) != focused)
+                        QVERIFY(document->child(index)->state().offscreen && !document->child(index)->state().focused);
+                }
+            }
+        };
+        QStringList back = headings;
+        std::reverse(back.begin(), back.end());
+        walk(Qt::Key_H, Qt::NoModifier, headings.mid(1));
+        QTest::keyClick(browser, Qt::Key_H);
+        QCOMPARE(FocusedName(document), headings.last());
+        walk(Qt::Key_H, Qt::ShiftModifier, back.mid(1));
+        QTest::keyClick(browser, Qt::Key_Down);
+        QCOMPARE(FocusedName(document), QStringLiteral("<the document>"));
+        QVERIFY(document->state().focused);
+
+        text->setCursorPosition(0);
+        walk(Qt::Key_Tab, Qt::NoModifier, links);
+        back = links;
+        std::reverse(back.begin(), back.end());
+        walk(Qt::Key_Backtab, Qt::ShiftModifier, back.mid(1));
+
+        // The first link leads to a section of the help.
+        QTest::keyClick(browser, Qt::Key_Return);
+        QAccessibleInterface* target = document->focusChild();
+        QVERIFY(target);
+        QCOMPARE(target->role(), QAccessible::Heading);
+        QCOMPARE(target->text(QAccessible::Name), links.first());
+        text->setCursorPosition(0);
+        QAccessibleInterface* link = nullptr;
+        for (int index = 0; index < document->childCount() && !link; ++index) {
+            if (document->child(index)->role() == QAccessible::Link)
+                link = document->child(index);
+        }
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(document->focusChild(), target);
+
+        // A link to the web opens the page.
+        OpenedAddresses browsed;
+        for (int index = 0; index < document->childCount(); ++index) {
+            if (document->child(index)->text(QAccessible::Name).startsWith(QStringLiteral("https://")))
+                document->child(index)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(browsed.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.edrdg.org/"))});
+
+        // The help opened again while a heading has the focus: the document has it.
+        text->setCursorPosition(0);
+        QTest::keyClick(browser, Qt::Key_H);
+        QVERIFY(document->focusChild());
+        help.ShowFile(file, 2);
+        QCOMPARE(FocusedName(document), QStringLiteral("<the document>"));
+        QVERIFY(document->state().focused);
+        QVERIFY(browser->extraSelections().isEmpty());
+        QCOMPARE(ChildNames(document, QAccessible::Heading), headings);
+        // Nor when a new text comes with the caret where it was.
+        browser->FocusMark(0);
+        QCOMPARE(text->cursorPosition(), 0);
+        browser->setHtml(QStringLiteral("<h1>A heading</h1><p>A paragraph.</p>"));
+        QCOMPARE(FocusedName(document), QStringLiteral("<the document>"));
+        QVERIFY(browser->extraSelections().isEmpty());
+        QCOMPARE(ChildNames(document, QAccessible::Heading), QStringList{QStringLiteral("A heading")});
     }
 
     void theAboutWindow()

@@ -30,6 +30,23 @@ namespace {
 
 const QString kSavePrompt = QStringLiteral("ゲームを保存しますか？\n以前のデータは破棄されます。");
 
+// What Qt's accessibility bridge does while a screen reader runs: it takes
+// every key press from the windows, to hand it on once the reader has heard
+// of it, or never, when the reader's answer comes late.
+class KeyPressHolder : public QObject {
+public:
+    int held = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        ++held;
+        return true;
+    }
+};
+
 void OpenMenu(MenuItem* menu)
 {
     emit menu->menu()->aboutToShow();
@@ -853,6 +870,29 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!help->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&form));
+    }
+
+    // Escape is the help window's own shortcut, taken before the key press
+    // reaches any control: it closes the help while the text has the keys
+    // and a screen reader holds the key presses back.
+    void escapeClosesTheHelpWhileAScreenReaderHoldsTheKeys()
+    {
+        StartedWindow w;
+        SystemDesktop desktop;
+        desktop.ShowHelp(w.form.get(), QStringLiteral(HELP_FILE), 1);
+        QWidget* help = nullptr;
+        QTRY_VERIFY((help = QApplication::activeWindow()) && help->objectName() == QLatin1String("HelpWindow"));
+        auto* text = help->findChild<HelpBrowser*>();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+        KeyPressHolder holder;
+        qApp->installEventFilter(&holder);
+        const int caret = text->textCursor().position();
+        QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(holder.held, 1);
+        QCOMPARE(text->textCursor().position(), caret);
+        QTest::keyClick(text, Qt::Key_Escape);
+        qApp->removeEventFilter(&holder);
+        QVERIFY(!help->isVisible());
     }
 
     void altAndALetterOpenATopMenu()

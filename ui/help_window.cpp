@@ -3,14 +3,13 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QTextBrowser>
-#include <QUrl>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/error_box.h"
+#include "ui/help_browser.h"
 
-HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)), game_(game)
+HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(new HelpBrowser(this)), game_(game)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     // Closing the game ends the program even while its help is open.
@@ -22,6 +21,10 @@ HelpWindow::HelpWindow(QWidget* game) : QWidget(nullptr, Qt::Window), browser_(n
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(560, 620);
+    // A shortcut of the window, taken before any control sees the key: with
+    // a screen reader, Qt holds each key press back until the reader has
+    // heard of it, and may lose it.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WindowShortcut);
 }
 
 void HelpWindow::ShowFile(const QString& path, int context)
@@ -33,20 +36,11 @@ void HelpWindow::ShowFile(const QString& path, int context)
     } else {
         browser_->setSearchPaths({QFileInfo(path).absolutePath()});
         browser_->setHtml(QString::fromUtf8(file.readAll()));
-        browser_->scrollToAnchor(QStringLiteral("context-%1").arg(context));
+        browser_->ShowAnchor(QStringLiteral("context-%1").arg(context));
     }
     show();
     raise();
     activateWindow();
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event)

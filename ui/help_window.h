@@ -4,10 +4,11 @@
 #include <QPointer>
 #include <QWidget>
 
-class QTextBrowser;
+#include "ui/help_browser.h"
 
 // The game's help viewer: a window of its own beside the game, showing an
-// HTML help file opened at a numbered section. Escape closes it.
+// HTML help file opened at a numbered section, read with the keys as a
+// document (help_browser.h). Escape closes it.
 class HelpWindow : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 
@@ -15,17 +16,17 @@ public:
     // `game`, when there is one, gets the keys back when the help closes.
     explicit HelpWindow(QWidget* game = nullptr);
 
-    // Section n of the file is the element with the id "context-n". A file
-    // that cannot be read is reported in the window itself.
+    // Section n of the file is the element with the id "context-n"; the
+    // caret starts at it. A file that cannot be read is reported in the
+    // window itself.
     void ShowFile(const QString& path, int context);
 
-    QTextBrowser* browser() const { return browser_; }
+    HelpBrowser* browser() const { return browser_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QTextBrowser* browser_;
+    HelpBrowser* browser_;
     QPointer<QWidget> game_;
 };
