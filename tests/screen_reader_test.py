@@ -50,6 +50,10 @@ JAPANESE = Words(
     due_first="期限の来たことわざを先に出す",
     radio_button="ラジオボタン",
     check_box="チェックボックス",
+    display_time="問題文の表示時間：%s",
+    display_label="問題文の表示時間",
+    marks=["小", "中", "大"],
+    slider="スライダー",
 )
 
 ENGLISH = Words(
@@ -68,6 +72,10 @@ ENGLISH = Words(
     due_first="Due Proverbs First",
     radio_button="radio button",
     check_box="check box",
+    display_time="Display time: %s",
+    display_label="Display time",
+    marks=["Short", "Mid", "Long"],
+    slider="slider",
 )
 
 
@@ -177,6 +185,23 @@ def play(desktop, game, words):
         player.step("Down: a check box", ["Down"], line(w.due_first, w.check_box, "not checked"))
         player.step("Escape twice: back to GO", ["Escape", "Escape"], line("GO", w.push_button),
                     line(w.go_description))
+
+        # The display time is said by its marks, never as a number. The game
+        # gives the focus back to GO after each move; the shortest time lets
+        # the second question run out of time sooner.
+        go = (line("GO", w.push_button), line(w.go_description))
+        time = lambda mark: line(w.display_time % mark) + r"\W*$"
+        focused_time = lambda mark: line(w.display_time % mark, w.slider) + r"\W*$"
+        player.step("Shift+Tab: the display time", ["shift+Tab"], focused_time(w.marks[1]))
+        player.step("Right: a longer display time", ["Right"], time(w.marks[2]), *go)
+        player.step("Shift+Tab: the display time again", ["shift+Tab"], focused_time(w.marks[2]))
+        player.step("Left: back to the middle", ["Left"], time(w.marks[1]), *go)
+        player.step("Shift+Tab: the display time once more", ["shift+Tab"], focused_time(w.marks[1]))
+        player.step("Left: the shortest", ["Left"], time(w.marks[0]), *go)
+        lines = player.flat_review("flat review with the display time")
+        if not has_line(lines, line(w.display_label, w.marks[0]) + r"\W*$"):
+            raise Failure("flat review did not read the display time by its mark")
+        refuse(lines, r"percent|\d\s*%", "the display time as a number")
 
         # The first question: the focus moves into the answer box.
         player.step("GO starts the first question", ["Return"], line(w.answer, w.text),
