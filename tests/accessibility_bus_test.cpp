@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QtTest>
 
@@ -101,6 +102,9 @@ public:
 
     // The tree as the reader first reads it.
     std::vector<Node> first() { return nextTree(); }
+    // The new names the reader heard of before the last tree, as "ROLE NAME"
+    // ("ROLE -" for news without the name).
+    QStringList heardNames() const { return heardNames_; }
     // The tree as the reader knows it now.
     std::vector<Node> again()
     {
@@ -126,13 +130,21 @@ private:
             qWarning() << reader_.readAllStandardError();
             return {};
         }
-        const std::vector<Node> tree = ParseTree(read_.left(end));
+        const QString output = read_.left(end);
+        const std::vector<Node> tree = ParseTree(output);
+        heardNames_.clear();
+        for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList fields = line.split(u'\t');
+            if (fields.size() == 3 && fields[0] == QStringLiteral("name"))
+                heardNames_ << fields[1] + u' ' + (fields[2] == QStringLiteral("-") ? fields[2] : FromJson(fields[2]));
+        }
         read_ = read_.mid(end + 3);
         return tree;
     }
 
     QProcess reader_;
     QString read_;
+    QStringList heardNames_;
 };
 
 // The controls of the window's client area, in their order.
@@ -437,6 +449,32 @@ private slots:
         tree = newcomer.again();
         QVERIFY(node(tree, form.LblQ).showing);
         QCOMPARE(node(tree, form.LblQ).text, form.LblQ->text());
+    }
+
+    // The display time tells a screen reader its new name, which carries
+    // the mark over its position, with each move, and offers no number.
+    void theDisplayTimeTellsItsNewName()
+    {
+        StartedWindow w;
+        TForm1& form = *w.form;
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RunTitle(form);
+        const auto widgets = form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        StayingReader reader;
+        std::vector<Node> controls = Controls(reader.first());
+        const auto slider = std::size_t(widgets.indexOf(form.TrackBar1));
+        QVERIFY(slider < controls.size());
+        QCOMPARE(controls[slider].role, QStringLiteral("slider"));
+        QCOMPARE(controls[slider].name, QStringLiteral("問題文の表示時間：中"));
+        QCOMPARE(controls[slider].text, QStringLiteral("中"));
+        form.TrackBar1->setValue(2);
+        controls = Controls(reader.again());
+        // The points of a question change with the display time: their label
+        // is heard of too.
+        QCOMPARE(reader.heardNames().filter(QStringLiteral("slider")),
+                 QStringList{QStringLiteral("slider 問題文の表示時間：大")});
+        QCOMPARE(controls[slider].name, QStringLiteral("問題文の表示時間：大"));
+        QCOMPARE(controls[slider].text, QStringLiteral("大"));
     }
 
     // A menu opened by F10 or by the arrows is the last thing a screen

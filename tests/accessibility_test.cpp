@@ -194,8 +194,7 @@ private slots:
         row("BitBtnSaikai", QAccessible::Button, QStringLiteral("再開"), QStringLiteral("一時停止した問題を続けます"),
             false);
         row("MediaPlayer1", QAccessible::Client, QStringLiteral("BGMプレーヤー"), none, false);
-        row("TrackBar1", QAccessible::Slider, QStringLiteral("問題文の表示時間"), QStringLiteral("0 は小、1 は中、2 は大"),
-            true);
+        row("TrackBar1", QAccessible::Slider, QStringLiteral("問題文の表示時間：中"), none, true);
     }
 
     void controlsOfTheMainWindow()
@@ -426,32 +425,28 @@ private slots:
         QCOMPARE(image->imagePosition(), window.mapToGlobal(QPoint(20, 10)));
     }
 
-    // The display time is said as the mark over its position, and a screen
-    // reader moves it as the keys do: only while it is enabled.
+    // The display time is said as its name and the mark over its position,
+    // as the keys move it; it offers no number, which a screen reader would
+    // say instead of the mark.
     void theDisplayTimeIsReadByItsMarks()
     {
         StartedWindow w;
         TForm1& form = *w.form;
         RunTitle(form);
         QAccessibleInterface* slider = Accessible(form.TrackBar1);
-        QAccessibleValueInterface* value = slider->valueInterface();
-        QVERIFY(value);
-        QCOMPARE(value->minimumValue().toInt(), 0);
-        QCOMPARE(value->maximumValue().toInt(), 2);
-        const QString marks[] = {QStringLiteral("小"), QStringLiteral("中"), QStringLiteral("大")};
-        const QString points[] = {QStringLiteral("120 "), QStringLiteral("100 "), QStringLiteral("80 ")};
-        for (int position : {2, 0, 1}) {
-            value->setCurrentValue(position);
-            QCOMPARE(form.DisplayTime(), position);
-            QCOMPARE(value->currentValue().toInt(), position);
-            QCOMPARE(slider->text(QAccessible::Value), marks[position]);
-            QCOMPARE(form.LblScore->text(), points[position]);
+        QCOMPARE(slider->role(), QAccessible::Slider);
+        QVERIFY(!slider->valueInterface());
+        QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("問題文の表示時間：中"));
+        form.TrackBar1->setFocus();
+        const std::pair<Qt::Key, QString> moves[] = {
+            {Qt::Key_Right, QStringLiteral("大")}, {Qt::Key_Left, QStringLiteral("中")},
+            {Qt::Key_Left, QStringLiteral("小")}, {Qt::Key_Left, QStringLiteral("小")}};
+        for (const auto& [key, mark] : moves) {
+            QTest::keyClick(form.TrackBar1, key);
+            QCOMPARE(slider->text(QAccessible::Name), QStringLiteral("問題文の表示時間：") + mark);
+            QCOMPARE(slider->text(QAccessible::Value), mark);
+            QCOMPARE(TextOf(form.TrackBar1), mark);
         }
-
-        form.BitBtnStart->click();
-        value->setCurrentValue(2);
-        QCOMPARE(form.DisplayTime(), 1);
-        QCOMPARE(form.LblScore->text(), QStringLiteral("100 "));
     }
 
     // The help is a read-only document, its text free of the characters Qt

@@ -618,7 +618,7 @@ private slots:
         row("BitBtnStart", "GO", "Starts the next question");
         row("BitBtnSaikai", "Play", "Goes on with the paused question");
         row("MediaPlayer1", "Music player", "");
-        row("TrackBar1", "Display time", "0 is Short, 1 is Mid, 2 is Long");
+        row("TrackBar1", "Display time: Mid", "");
     }
     void whatAScreenReaderSays()
     {

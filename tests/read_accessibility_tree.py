@@ -11,7 +11,9 @@ the texts are JSON strings.
 With --again it stays, as a screen reader does, and keeps what it has read:
 after the tree it prints a line "--" and waits for a line on its standard
 input; it then hears what the program has told of since and prints the tree
-again as it now knows it, until its input ends.
+again as it now knows it, until its input ends. Before each tree it prints
+the new names it heard of, one a line: "name", the object's role and the
+name as a JSON string, or "-" when the news came without the name.
 """
 import json
 import sys
@@ -77,6 +79,13 @@ if "--again" in sys.argv[2:]:
     # Told of state changes as a screen reader is; the states read are kept
     # while the main loop runs.
     pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed")
+
+    def heard_name(event):
+        name = event.any_data if isinstance(event.any_data, str) else None
+        print("\t".join(["name", event.source.getRoleName(),
+                         "-" if name is None else json.dumps(name, ensure_ascii=False)]))
+
+    pyatspi.Registry.registerEventListener(heard_name, "object:property-change:accessible-name")
     GLib.idle_add(lambda: (print_tree(app), read_again(app), False)[-1])
     pyatspi.Registry.start()
 else:

@@ -368,6 +368,14 @@ class Desktop:
         self.processes.append(("game", process))
         return process
 
+    def wait_for_game_end(self, timeout=20):
+        """Waits until the game's process has ended, and says how it ended."""
+        game = next(process for name, process in self.processes if name == "game")
+        try:
+            return game.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end within %g s" % timeout)
+
     # ---- the keyboard ----
 
     def press(self, *keys):

@@ -56,6 +56,18 @@ JAPANESE = Words(
     due_first="期限の来たことわざを先に出す",
     radio_button="ラジオボタン",
     check_box="チェックボックス",
+    display_time="問題文の表示時間：%s",
+    display_label="問題文の表示時間",
+    new_game="最初から",
+    quit="終了",
+    confirm="確認",
+    alert="警告",
+    save_question="ゲームを保存しますか？",
+    old_data_lost="以前のデータは破棄されます。",
+    yes="はい(Y)",
+    no="いいえ(N)",
+    marks=["小", "中", "大"],
+    slider="スライダー",
 )
 
 ENGLISH = Words(
@@ -79,6 +91,18 @@ ENGLISH = Words(
     due_first="Due Proverbs First",
     radio_button="radio button",
     check_box="check box",
+    display_time="Display time: %s",
+    display_label="Display time",
+    new_game="New Game",
+    quit="Quit",
+    confirm="Confirm",
+    alert="alert",
+    save_question="Save the game?",
+    old_data_lost="A game saved before will be replaced.",
+    yes="Yes",
+    no="No",
+    marks=["Short", "Mid", "Long"],
+    slider="slider",
 )
 
 
@@ -210,6 +234,23 @@ def play(desktop, game, words):
         player.step("Escape twice: back to GO", ["Escape", "Escape"], line("GO", w.push_button),
                     line(w.go_description))
 
+        # The display time is said by its marks, never as a number. The game
+        # gives the focus back to GO after each move; the shortest time lets
+        # the second question run out of time sooner.
+        go = (line("GO", w.push_button), line(w.go_description))
+        moved_to = lambda mark: line(w.display_time % mark) + r"\W*$"
+        focused_time = lambda mark: line(w.display_time % mark, w.slider) + r"\W*$"
+        player.step("Shift+Tab: the display time", ["shift+Tab"], focused_time(w.marks[1]))
+        player.step("Right: a longer display time", ["Right"], moved_to(w.marks[2]), *go)
+        player.step("Shift+Tab: the display time again", ["shift+Tab"], focused_time(w.marks[2]))
+        player.step("Left: back to the middle", ["Left"], moved_to(w.marks[1]), *go)
+        player.step("Shift+Tab: the display time once more", ["shift+Tab"], focused_time(w.marks[1]))
+        player.step("Left: the shortest", ["Left"], moved_to(w.marks[0]), *go)
+        lines = player.flat_review("flat review with the display time")
+        if not has_line(lines, line(w.display_label, w.marks[0]) + r"\W*$"):
+            raise Failure("flat review did not read the display time by its mark")
+        refuse(lines, r"percent|\d\s*%", "the display time as a number")
+
         # The first question: the focus moves into the answer box.
         # The game says the question: its number, the kana one by one, the
         # points; Orca reads the same from the box's description with the focus.
@@ -242,6 +283,16 @@ def play(desktop, game, words):
         lines = player.flat_review("flat review after the time ran out")
         if not has_line(lines, r"(^|\s)" + other + r"(\s|$)"):
             raise Failure("flat review did not read the answer " + other)
+
+        # The game closes with the save prompt.
+        player.step("F10: the game menu", ["F10"], menu(w.menus[0]))
+        player.step("Down: a new game", ["Down"], menu(w.new_game))
+        player.step("Up: round to quit", ["Up"], menu(w.quit))
+        player.step("Return: the save prompt, said in full", ["Return"], line(w.alert, w.confirm),
+                    line(w.save_question), line(w.old_data_lost), line(w.yes, w.push_button))
+        player.step("Tab: the other answer", ["Tab"], line(w.no, w.push_button))
+        player.step("Space: no, and the game closes", ["space"])
+        desktop.wait_for_game_end()
     finally:
         player.report()
 

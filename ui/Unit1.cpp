@@ -417,9 +417,6 @@ void TForm1::NameControls()
     BitBtnStart->setAccessibleDescription(StartButtonDescription());
     BitBtnSaikai->setAccessibleDescription(tr("一時停止した問題を続けます"));
     TrackBar1->setAccessibleName(Label1->text());
-    // Where a screen reader can only say the position as a number.
-    TrackBar1->setAccessibleDescription(
-        tr("0 は%1、1 は%2、2 は%3").arg(Label2->text(), Label3->text(), Label4->text()));
     MediaPlayer1->setAccessibleName(tr("BGMプレーヤー"));
 }
 

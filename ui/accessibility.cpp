@@ -143,39 +143,78 @@ private:
     PictureBox* picture() const { return static_cast<PictureBox*>(widget()); }
 };
 
-// A slider whose value is said by the mark over its position.
-class MarkedSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// A slider said by its name and the mark over its position: 問題文の表示時間：中.
+// Orca 43 reads a slider's value as a number whenever it offers one (the
+// text it would read instead comes as an object attribute, which Qt 6.4
+// cannot give), so this slider offers none and tells of each new position
+// as a new name. Its text is the mark, which a screen reader's review of
+// the window reads where the slider is.
+class MarkedSliderAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit MarkedSliderAccessible(MarkedSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text type) const override
     {
+        const QString text = QAccessibleWidget::text(type);
+        if (type == QAccessible::Name)
+            return QCoreApplication::translate("MarkedSlider", "%1：%2", "a track bar's name and the mark over its position")
+                .arg(text, mark());
         if (type == QAccessible::Value)
-            return slider()->markAt(slider()->value());
-        return QAccessibleWidget::text(type);
+            return mark();
+        return text;
     }
 
-    QVariant currentValue() const override { return slider()->value(); }
-    // A disabled track bar takes no new position, from a screen reader
-    // either: it is disabled while a question runs.
-    void setCurrentValue(const QVariant& value) override
+    // The mark, read but never edited or selected.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
     {
-        if (slider()->isEnabled())
-            slider()->setValue(value.toInt());
+        const QString all = mark();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
     }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return slider()->minimum(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+    int characterCount() const override { return static_cast<int>(mark().size()); }
+    // The slider's breadth shared out among the mark's characters.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect box = rect();
+        const int left = box.left() + box.width() * offset / count;
+        return {left, box.top(), box.left() + box.width() * (offset + 1) / count - left, box.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
 
 private:
     MarkedSlider* slider() const { return static_cast<MarkedSlider*>(widget()); }
+    QString mark() const { return slider()->markAt(slider()->value()); }
 };
 
 // The menu or the menu bar that shows `action`.
@@ -401,28 +440,46 @@ void InstallAccessibleInterfaces()
     (void)installed;
 }
 
-void TellVisibleState(QObject* object)
+namespace {
+
+// Sends an object event of `object` to the accessibility bus, as Qt sends
+// its own: what changed, two numbers and a value. Qt 6.4 keeps its
+// connection to the bus under the name "a11y"; the objects' paths there are
+// made of their accessible ids. Signals sent from another connection would
+// stand for other objects.
+void TellBus(QObject* object, const QString& event, const QString& what, int number, const QVariant& value)
 {
     if (!QAccessible::isActive())
         return;
-    // Qt 6.4 keeps its connection to the accessibility bus under this name;
-    // the objects' paths there are made of their accessible ids. Signals
-    // sent from another connection would stand for other objects.
     QDBusConnection bus(QStringLiteral("a11y"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     if (!bus.isConnected() || !accessible)
         return;
     const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
     QDBusMessage changed = QDBusMessage::createSignal(prefix + QString::number(QAccessible::uniqueId(accessible)),
-                                                      QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                      QStringLiteral("StateChanged"));
+                                                      QStringLiteral("org.a11y.atspi.Event.Object"), event);
     QDBusArgument application;
     application.beginStructure();
     application << bus.baseService() << QDBusObjectPath(prefix + QStringLiteral("root"));
     application.endStructure();
-    changed << QStringLiteral("visible") << int(!accessible->state().invisible) << 0
-            << QVariant::fromValue(QDBusVariant(0)) << QVariant::fromValue(application);
+    changed << what << number << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
     bus.send(changed);
+}
+
+}  // namespace
+
+void TellVisibleState(QObject* object)
+{
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+        TellBus(object, QStringLiteral("StateChanged"), QStringLiteral("visible"), int(!accessible->state().invisible),
+                0);
+}
+
+void TellNameChange(QObject* object)
+{
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object))
+        TellBus(object, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+                accessible->text(QAccessible::Name));
 }
 
 void MarkAsOneOfASet(QAction* command)
@@ -448,6 +505,7 @@ QString CreditBannerName()
 MarkedSlider::MarkedSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent)
 {
     InstallAccessibleInterfaces();
+    connect(this, &QSlider::valueChanged, this, [this] { TellNameChange(this); });
 }
 
 QString MarkedSlider::markAt(int position) const

@@ -33,11 +33,17 @@ QString AccessibleCaption(const QString& caption);
 // whether these roles are checked, checked or not.
 void MarkAsOneOfASet(QAction* command);
 
+// Tells a screen reader on the accessibility bus the new name of `object`,
+// which it says if `object` has the focus. Qt 6.4 tells of a new name
+// without the name, and Orca 43 then says nothing.
+void TellNameChange(QObject* object);
+
 // The name of the credit banner that both windows show.
 QString CreditBannerName();
 
 // A track bar with a mark drawn over each of its positions (小 中 大 over the
-// display time); a screen reader says the mark instead of the number.
+// display time); a screen reader says the mark after the track bar's name,
+// and never a number.
 class MarkedSlider : public QSlider {
 public:
     MarkedSlider(Qt::Orientation orientation, QWidget* parent);

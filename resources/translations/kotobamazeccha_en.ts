@@ -296,6 +296,14 @@ All rights reserved.
     </message>
 </context>
 <context>
+    <name>MarkedSlider</name>
+    <message>
+        <source>%1：%2</source>
+        <comment>a track bar&apos;s name and the mark over its position</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NotebookKeeper</name>
     <message>
         <source>意味のファイル %1 が見つからないため、漢字と意味は表示できません。</source>
@@ -902,10 +910,6 @@ Open it in a text editor and write your own questions, one on each line.</transl
     <message>
         <source>一時停止した問題を続けます</source>
         <translation>Goes on with the paused question</translation>
-    </message>
-    <message>
-        <source>0 は%1、1 は%2、2 は%3</source>
-        <translation>0 is %1, 1 is %2, 2 is %3</translation>
     </message>
     <message>
         <source>BGMプレーヤー</source>
