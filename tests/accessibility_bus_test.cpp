@@ -547,14 +547,15 @@ private slots:
             const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
             QVERIFY2(reply.type() != QDBusMessage::ErrorMessage, qPrintable(reply.errorMessage()));
         };
+        setScreenReader(false);
         {
             StartedWindow w;
             QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+            RunTitle(*w.form);
             QTest::qWait(200);
             QVERIFY(!w.form->Voice().Speaking());
             setScreenReader(true);
             QVERIFY(QTest::qWaitFor([&] { return w.form->Voice().Speaking(); }, 5000));
-            RunTitle(*w.form);
             w.form->BitBtnStart->click();
             QCOMPARE(w.said.size(), 1);
             setScreenReader(false);
@@ -562,6 +563,7 @@ private slots:
         }
         setScreenReader(true);
         StartedWindow w;
+        RunTitle(*w.form);
         QVERIFY(QTest::qWaitFor([&] { return w.form->Voice().Speaking(); }, 5000));
         setScreenReader(false);
     }

@@ -251,9 +251,13 @@ private slots:
         GameWindow g;
         TForm1& form = *g.form;
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        RunTitle(form);
         QTest::qWait(20);
-        QCOMPARE(ConnectionsOn(fcitx5), before);  // the start and the title never touch the bus
+        QCOMPARE(ConnectionsOn(fcitx5), before);  // the start never touches the bus
+        RunTitle(form);
+        // The title's end asks whether a screen reader runs, over the game's
+        // one connection, and leaves fcitx5 alone.
+        QTRY_COMPARE(ConnectionsOn(fcitx5).size(), before.size() + 1);
+        QCOMPARE(standIn.activations, 0);
 
         std::optional<LoopStalls> stalls(std::in_place);
         form.BitBtnStart->click();

@@ -544,9 +544,6 @@ void TForm1::FormShow()
 
     ResetGame();
 
-    // Once the window is up: the desktop says whether a screen reader runs.
-    QTimer::singleShot(0, speech_.get(), [this] { speech_->FollowScreenReader(QDBusConnection::sessionBus()); });
-
     State.TitleRunning = true;
     State.Answer = kotoba::kTitleText;
     Timer1->setInterval(1000);
@@ -791,6 +788,10 @@ void TForm1::EndTitleSequence()
 
     LblTitle->hide();
     BGM1->setEnabled(true);
+    // The title says nothing: the desktop is asked whether a screen reader
+    // runs once the game can be played, so that the start never waits for
+    // the session bus.
+    speech_->FollowScreenReader(QDBusConnection::sessionBus());
     BitBtnStart->setEnabled(true);
     BitBtnStart->setFocus();
 }
