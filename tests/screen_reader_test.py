@@ -84,7 +84,8 @@ ENGLISH = Words(
     question="Question {}.",
     points="{} points.",
     right=r"Right! \d+ points won, \d+ in all\.",
-    time_up="Time is up. The answer was",
+    # Speech may part the sentences onto lines of their own.
+    time_up=r"Time is up\.\s*The answer was",
     joined=" ",
     menus=["Game", "Level", "My Questions", "Music", "Review", "Help"],
     levels=["High", "Medium", "Low"],
@@ -256,9 +257,11 @@ def play(desktop, game, words):
         # points; Orca reads the same from the box's description with the focus.
         kana = r"[ぁ-ゖ](、(ちいさい)?[ぁ-ゖ])+"
         question = re.escape(w.question.format(1))
+        # The points as the display time chosen prices them.
+        points = re.escape(w.points).replace(r"\{\}", r"\d+")
         player.hears("GO starts the first question", ["Return"], line(w.answer, w.text),
-                     "^" + question + "$", "^" + kana + "$", "^" + re.escape(w.points.format(100)) + "$",
-                     "^" + question + r"\W*" + kana + r"\W*" + re.escape(w.points.format(100)))
+                     "^" + question + "$", "^" + kana + "$", "^" + points + "$",
+                     "^" + question + r"\W*" + kana + r"\W*" + points)
         lines = player.flat_review("flat review of the first question")
         asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
         if len(asked) != 1:
@@ -275,11 +278,11 @@ def play(desktop, game, words):
         # The second question runs out of time: its answer shows.
         player.step("GO starts the second question", ["Return"], line(w.answer, w.text))
         other = next(question for question in OWN_QUESTIONS if question != answer)
-        player.hears("the time runs out", [], line("GO", w.push_button), "^" + re.escape(w.time_up) + "$",
+        player.hears("the time runs out", [], line("GO", w.push_button), "^" + w.time_up + "$",
                      "^" + other + "$",
-                     "^" + re.escape(w.time_up) + r"\W*" + other + r"\W*" + re.escape(w.go_description), timeout=90)
+                     "^" + w.time_up + r"\W*" + other + r"\W*" + re.escape(w.go_description), timeout=90)
         # F2 says the last result again.
-        player.hears("F2 repeats it", ["F2"], "^" + re.escape(w.time_up) + "$", "^" + other + "$")
+        player.hears("F2 repeats it", ["F2"], "^" + w.time_up + "$", "^" + other + "$")
         lines = player.flat_review("flat review after the time ran out")
         if not has_line(lines, r"(^|\s)" + other + r"(\s|$)"):
             raise Failure("flat review did not read the answer " + other)
