@@ -297,10 +297,12 @@ class Desktop:
         spoken = self.speech.path
         open(spoken, "w").close()
         # One line for each text, whatever its language. The module cuts a
-        # long text at punctuation unless told that any length goes.
+        # text at a delimiter followed by a space, and at a length: a
+        # backquote, which nothing here says, and any length.
         with open(os.path.join(config, "modules", "capture.conf"), "w") as module:
             module.write('GenericExecuteSynth "(printf %%s \\\'$DATA\\\'; echo) >> %s"\n' % spoken)
             module.write("GenericMaxChunkLength 100000\n")
+            module.write('GenericDelimiters "`"\n')
             for language in ("ja", "en", "en-us", "en-gb"):
                 module.write('GenericLanguage "%s" "%s" "utf-8"\n' % (language, language))
                 module.write('AddVoice "%s" "MALE1" "%s"\n' % (language, language))
