@@ -297,10 +297,12 @@ class Desktop:
         spoken = self.speech.path
         open(spoken, "w").close()
         # One line for each text, whatever its language. The module cuts a
-        # long text at punctuation unless told that any length goes.
+        # text at a delimiter followed by a space, and at a length: a
+        # backquote, which nothing here says, and any length.
         with open(os.path.join(config, "modules", "capture.conf"), "w") as module:
             module.write('GenericExecuteSynth "(printf %%s \\\'$DATA\\\'; echo) >> %s"\n' % spoken)
             module.write("GenericMaxChunkLength 100000\n")
+            module.write('GenericDelimiters "`"\n')
             for language in ("ja", "en", "en-us", "en-gb"):
                 module.write('GenericLanguage "%s" "%s" "utf-8"\n' % (language, language))
                 module.write('AddVoice "%s" "MALE1" "%s"\n' % (language, language))
@@ -334,8 +336,10 @@ class Desktop:
         settings = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(settings, exist_ok=True)
         # No braille display: Orca would look for one at every focus change.
+        # No key echo: the keys are the test's own steps, and their names
+        # spoken late would mingle with what the steps wait for.
         command = [SYSTEM_PYTHON, os.path.join(HERE, "run_orca.py"), "--debug-file=" + self.speech.orca_log,
-                   "--disable=braille"]
+                   "--disable=braille,key-echo"]
         for name, value in self.orca_settings.items():
             command += ["--enable" if value else "--disable", name]
         process = self._spawn("orca", command)
@@ -361,7 +365,7 @@ class Desktop:
             "SDL_AUDIODRIVER": "dummy",
         })
         env.update(extra_env or {})
-        log = open(os.path.join(self.work, "game.log"), "w")
+        log = open(os.path.join(self.work, "game.log"), "a")
         process = subprocess.Popen([os.path.join(folder, program)], cwd=folder, env=env, stdout=log, stderr=log,
                                    stdin=subprocess.DEVNULL, start_new_session=True)
         log.close()
@@ -370,7 +374,7 @@ class Desktop:
 
     def wait_for_game_end(self, timeout=20):
         """Waits until the game's process has ended, and says how it ended."""
-        game = next(process for name, process in self.processes if name == "game")
+        game = next(process for name, process in reversed(self.processes) if name == "game")
         try:
             return game.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -397,12 +401,17 @@ class Desktop:
         self.press("Insert+KP_Page_Up")  # the last line
         last = self.speech.next_utterance()
         # Said twice in a row it is the line, not the end of earlier speech.
-        while True:
-            self.press("KP_Up")  # the current line again
+        # (The same key pressed again soon after spells the line out.)
+        for attempt in range(most):
+            self.press("KP_Home")  # the line before
+            self.speech.next_utterance()
+            self.press("KP_Page_Up")  # the last line again
             again = self.speech.next_utterance()
             if again == last:
                 break
             last = again
+        else:
+            raise Failure("flat review's last line was never said twice in a row")
         self.press("Insert+KP_Home")  # the first line
         lines = [self.speech.next_utterance()]
         while lines[-1] != last:

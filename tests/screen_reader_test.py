@@ -12,6 +12,7 @@ spoken since the step before it and the last texts Orca sent to speech.
 import os
 import re
 import shutil
+import struct
 import sys
 import tempfile
 import time
@@ -50,6 +51,8 @@ JAPANESE = Words(
     points="{}てん",
     right=r"せいかい。\d+てん かくとく、ごうけい \d+てん",
     time_up="じかんぎれ。こたえは",
+    game_clear_said="ゲームクリア。とくてん",
+    game_over_said="ゲームオーバー。とくてん",
     joined="。",
     menus=["ゲーム", "レベル", "自作問題", "BGM", "復習", "ヘルプ"],
     levels=["高", "中", "低"],
@@ -62,6 +65,11 @@ JAPANESE = Words(
     quit="終了",
     confirm="確認",
     alert="警告",
+    resume_question="前回の続きからゲームを始めますか？",
+    start_anew="Enterキーを押すと最初からゲームを始めます。",
+    play_again="Enterキーを押すとゲームを再開します。",
+    master="名人級！",
+    game_over="GAME OVER!!",
     save_question="ゲームを保存しますか？",
     old_data_lost="以前のデータは破棄されます。",
     yes="はい(Y)",
@@ -86,6 +94,8 @@ ENGLISH = Words(
     right=r"Right! \d+ points won, \d+ in all\.",
     # Speech may part the sentences onto lines of their own.
     time_up=r"Time is up\.\s*The answer was",
+    game_clear_said=r"Game clear!",
+    game_over_said=r"Game over\.\s*Score",
     joined=" ",
     menus=["Game", "Level", "My Questions", "Music", "Review", "Help"],
     levels=["High", "Medium", "Low"],
@@ -98,6 +108,11 @@ ENGLISH = Words(
     quit="Quit",
     confirm="Confirm",
     alert="alert",
+    resume_question="Continue the game you saved last time?",
+    start_anew="Press Enter to start a new game.",
+    play_again="Press Enter to play again.",
+    master="Master!",
+    game_over="GAME OVER!!",
     save_question="Save the game?",
     old_data_lost="A game saved before will be replaced.",
     yes="Yes",
@@ -159,11 +174,15 @@ class Player:
             raise Failure("step %r: %s" % (name, failure))
         self.heard.append((name, self.speech.all()[start:self.speech.heard_to]))
 
-    def hears(self, name, keys, *expected, timeout=20):
+    def mark(self):
+        """Where speech stands now, for a step that listens from before its keys."""
+        return len(self.speech.all())
+
+    def hears(self, name, keys, *expected, timeout=20, since=None):
         """Presses `keys` and waits until every expected utterance has been
-        spoken since, in any order: the game's own voice and Orca speak side
-        by side."""
-        start = len(self.speech.all())
+        spoken since (or since the mark `since`), in any order: the game's
+        own voice and Orca speak side by side."""
+        start = self.mark() if since is None else since
         if keys:
             self.desktop.press(*keys)
         patterns = [re.compile(pattern, re.MULTILINE) for pattern in expected]
@@ -197,17 +216,68 @@ class Player:
                 print("    | " + said)
 
 
-def prepare_game(source, folder):
+def prepare_game(source, folder, saved=None):
     """The game as a player unpacks it, with the player's own questions
-    asked first."""
+    asked first, and a saved game (score, questions finished) to go on with."""
     shutil.copytree(source, folder)
     with open(os.path.join(folder, "mondai.txt"), "w", encoding="utf-8") as questions:
         questions.write("".join(question + "\n" for question in OWN_QUESTIONS))
     with open(os.path.join(folder, "settei.txt"), "w", encoding="utf-8") as choices:
         choices.write("own_questions_first=yes\n")
+    if saved:
+        score, finished = saved
+        # record.dat: score, high score, questions finished, display time
+        # (the shortest), level (中), little-endian 32-bit each.
+        with open(os.path.join(folder, "record.dat"), "wb") as record:
+            record.write(struct.pack("<5i", score, 2500, finished, 0, 0))
 
 
-def play(desktop, game, words):
+def menu(name):
+    """A menu or a command said alone, by its name."""
+    return line(name) + r"\W*$"
+
+
+def go(w):
+    return line("GO", w.push_button), line(w.go_description)
+
+
+def answer_by_review(player, review):
+    """The own question whose shuffle flat review read."""
+    lines = player.flat_review(review)
+    asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
+    if len(asked) != 1:
+        raise Failure("flat review read no shuffle of one own question:\n" + "\n".join(lines))
+    return asked[0]
+
+
+def review_until(player, review, pattern, tries=10):
+    """Flat review, again until a line matches `pattern`; the lines."""
+    for attempt in range(tries):
+        lines = player.flat_review(review)
+        if has_line(lines, pattern):
+            return lines
+    raise Failure("flat review read no line matching %r in %d tries" % (pattern, tries))
+
+
+def quit_by_menu(player, desktop, w):
+    player.step("F10: the game menu", ["F10"], menu(w.menus[0]))
+    player.step("Up: its last command", ["Up"], menu(w.quit))
+    player.step("Return: quit", ["Return"])
+    desktop.wait_for_game_end()
+
+
+def resume(player, w):
+    player.step("the window opens", [], line(w.title, w.frame))
+    player.step("the saved game is offered, said in full", [], line(w.alert, w.confirm), line(w.resume_question),
+                line(w.yes, w.push_button), timeout=30)
+    player.step("Space: yes", ["space"], *go(w), timeout=30)
+    # Orca meets the pictures and labels that show later while they are hidden.
+    player.flat_review("flat review after the title")
+
+
+def play_two_questions(desktop, game, words):
+    """A first game: the menus, the display time, a right answer, a question
+    out of time, and the save prompt when the game closes."""
     player = Player(desktop, words)
     w = words
     desktop.start_game(game)
@@ -223,7 +293,6 @@ def play(desktop, game, words):
         # The menus by keyboard: F10 opens the first, the arrows move along
         # the bar with each menu's name said, without its access key; the
         # commands say whether they are checked, checked or not.
-        menu = lambda name: line(name) + r"\W*$"
         player.step("F10 opens the first menu", ["F10"], menu(w.menus[0]))
         player.step("Right: the next menu", ["Right"], menu(w.menus[1]))
         player.step("Down: the first level", ["Down"], line(w.levels[0]), line("not selected", w.radio_button))
@@ -238,15 +307,14 @@ def play(desktop, game, words):
         # The display time is said by its marks, never as a number. The game
         # gives the focus back to GO after each move; the shortest time lets
         # the second question run out of time sooner.
-        go = (line("GO", w.push_button), line(w.go_description))
         moved_to = lambda mark: line(w.display_time % mark) + r"\W*$"
         focused_time = lambda mark: line(w.display_time % mark, w.slider) + r"\W*$"
         player.step("Shift+Tab: the display time", ["shift+Tab"], focused_time(w.marks[1]))
-        player.step("Right: a longer display time", ["Right"], moved_to(w.marks[2]), *go)
+        player.step("Right: a longer display time", ["Right"], moved_to(w.marks[2]), *go(w))
         player.step("Shift+Tab: the display time again", ["shift+Tab"], focused_time(w.marks[2]))
-        player.step("Left: back to the middle", ["Left"], moved_to(w.marks[1]), *go)
+        player.step("Left: back to the middle", ["Left"], moved_to(w.marks[1]), *go(w))
         player.step("Shift+Tab: the display time once more", ["shift+Tab"], focused_time(w.marks[1]))
-        player.step("Left: the shortest", ["Left"], moved_to(w.marks[0]), *go)
+        player.step("Left: the shortest", ["Left"], moved_to(w.marks[0]), *go(w))
         lines = player.flat_review("flat review with the display time")
         if not has_line(lines, line(w.display_label, w.marks[0]) + r"\W*$"):
             raise Failure("flat review did not read the display time by its mark")
@@ -262,15 +330,12 @@ def play(desktop, game, words):
         player.hears("GO starts the first question", ["Return"], line(w.answer, w.text),
                      "^" + question + "$", "^" + kana + "$", "^" + points + "$",
                      "^" + question + r"\W*" + kana + r"\W*" + points)
-        lines = player.flat_review("flat review of the first question")
-        asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
-        if len(asked) != 1:
-            raise Failure("flat review read no shuffle of one own question:\n" + "\n".join(lines))
-        answer = asked[0]
+        answer = answer_by_review(player, "flat review of the first question")
+        typed = player.mark()
         desktop.type(OWN_QUESTIONS[answer])
         # The result, said by the game and read by Orca from GO's description.
         player.hears("the right answer typed", [], line("GO", w.push_button), "^" + w.right + "$",
-                     "^" + w.right + r"\W*" + re.escape(w.go_description))
+                     "^" + w.right + r"\W*" + re.escape(w.go_description), since=typed)
         lines = player.flat_review("flat review after the right answer")
         if not has_line(lines, re.escape(folded(w.right_picture))):
             raise Failure("flat review did not read the right-answer picture")
@@ -300,6 +365,60 @@ def play(desktop, game, words):
         player.report()
 
 
+def play_last_question(desktop, game, words):
+    """A saved game of 49 questions goes on to the game's clear: the ten
+    letters of GAME CLEAR!! are decoration, never read."""
+    player = Player(desktop, words)
+    w = words
+    desktop.start_game(game)
+    try:
+        resume(player, w)
+        player.step("GO starts the last question", ["Return"], line(w.answer, w.text))
+        answer = answer_by_review(player, "flat review of the last question")
+        typed = player.mark()
+        desktop.type(OWN_QUESTIONS[answer])
+        # The game says the result, the block's and the game's clear.
+        player.hears("the game's clear is said", [], "^" + w.right + "$", "^" + w.game_clear_said, since=typed)
+        # The focus stays in the answer box, which says how to go on: Orca
+        # says nothing of it after typing. Read until the rank shows.
+        lines = review_until(player, "flat review of the game's clear", re.escape(folded(w.master)))
+        refuse(lines, r"(^|\s)(G|A|E|C|R|!!)(\s|$)", "a letter of GAME CLEAR!!")
+        quit_by_menu(player, desktop, w)
+    finally:
+        player.report()
+
+
+def play_tenth_question_missed(desktop, game, words):
+    """A saved game of 9 questions and no points: the tenth runs out of time
+    and the game is over; GAME OVER!!, hidden when Orca first met it, is
+    read."""
+    player = Player(desktop, words)
+    w = words
+    desktop.start_game(game)
+    try:
+        resume(player, w)
+        player.step("GO starts the tenth question", ["Return"], line(w.answer, w.text))
+        started = player.mark()
+        player.step("the time runs out: the game is over", [], line(w.play_again), timeout=90)
+        player.hears("the game over is said", [], "^" + w.time_up + "$", "^" + w.game_over_said, since=started)
+        lines = player.flat_review("flat review of the game's end")
+        if not has_line(lines, re.escape(w.game_over)):
+            raise Failure("flat review did not read GAME OVER!!")
+        player.step("Return: a new game", ["Return"], *go(w))
+        quit_by_menu(player, desktop, w)
+    finally:
+        player.report()
+
+
+# The games played in each language, each in a folder of its own, with the
+# saved game it goes on with.
+GAMES = [
+    ("two questions", play_two_questions, None),
+    ("the last question", play_last_question, (4900, 49)),
+    ("the tenth question missed", play_tenth_question_missed, (0, 9)),
+]
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -312,10 +431,12 @@ def main():
         print("== %s in %s" % (language, work), flush=True)
         started = time.monotonic()
         try:
-            game = os.path.join(work, "game")
-            prepare_game(source, game)
             with Desktop(work, language) as desktop:
-                play(desktop, game, table[language])
+                for number, (name, play, saved) in enumerate(GAMES):
+                    print("= " + name, flush=True)
+                    game = os.path.join(work, "game%d" % number)
+                    prepare_game(source, game, saved)
+                    play(desktop, game, table[language])
             # A sanitized build's reports go to the game's own log.
             with open(os.path.join(work, "game.log"), errors="replace") as log:
                 report = re.search(r"^.*(Sanitizer|runtime error:).*$", log.read(), re.MULTILINE)
