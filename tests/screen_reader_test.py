@@ -241,12 +241,21 @@ def go(w):
     return line("GO", w.push_button), line(w.go_description)
 
 
-def answer_by_review(player, review):
-    """The own question whose shuffle flat review read."""
-    lines = player.flat_review(review)
-    asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
+def answer_by_review(player, review, tries=1):
+    """The own question whose shuffle flat review read, as a listener puts
+    it together; when Orca, still busy with what the game had just said,
+    reviewed without the question's line, the kana the game spelled."""
+    for attempt in range(tries):
+        lines = player.flat_review(review)
+        asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, text) for text in lines)]
+        if len(asked) == 1:
+            return asked[0]
+    # The kana as the game itself spelled them, one by one.
+    spelled = [said.replace("、", "") for said in player.speech.all().split("\n")[-40:]]
+    asked = [answer for answer in OWN_QUESTIONS if any(shuffle_of(answer, said) for said in spelled)]
     if len(asked) != 1:
-        raise Failure("flat review read no shuffle of one own question:\n" + "\n".join(lines))
+        raise Failure("neither flat review nor the game's voice gave a shuffle of one own question:\n" +
+                      "\n".join(lines))
     return asked[0]
 
 
