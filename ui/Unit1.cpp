@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
-#include <QTimer>
 #include <QDBusConnection>
 #include <QKeySequence>
 

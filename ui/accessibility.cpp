@@ -25,10 +25,41 @@
 
 namespace {
 
+// A text that a screen reader reads but never edits or selects: what is
+// shown (`readText`), with no caret and no selection. Each control says
+// where its characters lie.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString readText() const = 0;
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = readText();
+        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
+        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(readText().size()); }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+};
+
 // A label as static text: its name and its text are what it shows, also
 // while a screen reader reads it character by character. An empty label
 // shows nothing and is left out, as a hidden one is.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit LabelAccessible(GameLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -73,35 +104,13 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    // The text, read but never edited or selected.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString& all = label()->text();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
+    QString readText() const override { return label()->text(); }
     QRect characterRect(int offset) const override
     {
         const QRect local = label()->characterRect(offset);
         return local.isNull() ? QRect() : local.translated(label()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint& point) const override { return label()->offsetAt(label()->mapFromGlobal(point)); }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
 
 private:
     GameLabel* label() const { return static_cast<GameLabel*>(widget()); }
@@ -149,7 +158,7 @@ private:
 // cannot give), so this slider offers none and tells of each new position
 // as a new name. Its text is the mark, which a screen reader's review of
 // the window reads where the slider is.
-class MarkedSliderAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class MarkedSliderAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit MarkedSliderAccessible(MarkedSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
 
@@ -171,22 +180,8 @@ public:
         return text;
     }
 
-    // The mark, read but never edited or selected.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = mark();
-        startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(mark().size()); }
+    // Its text is the mark.
+    QString readText() const override { return mark(); }
     // The slider's breadth shared out among the mark's characters.
     QRect characterRect(int offset) const override
     {
@@ -203,13 +198,6 @@ public:
             if (characterRect(offset).contains(point))
                 return offset;
         return -1;
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
     }
 
 private:
