@@ -25,14 +25,19 @@ std::vector<std::vector<std::string_view>> TabSeparatedLines(std::string_view te
     return lines;
 }
 
+std::optional<ProverbMeaning> ParseProverbMeaningFields(const std::vector<std::string_view>& fields)
+{
+    if (fields.size() != 4 || fields[0].empty() || (fields[3] != kDictionarySource && fields[3] != kOwnSource))
+        return std::nullopt;
+    return ProverbMeaning{std::string(fields[1]), std::string(fields[2]), fields[3] == kOwnSource};
+}
+
 ProverbMeanings ParseProverbMeanings(std::string_view text)
 {
     ProverbMeanings meanings;
-    for (const std::vector<std::string_view>& fields : TabSeparatedLines(text)) {
-        if (fields.size() != 4 || fields[0].empty() || (fields[3] != kDictionarySource && fields[3] != kOwnSource))
-            continue;
-        meanings[std::string(fields[0])] = {std::string(fields[1]), std::string(fields[2]), fields[3] == kOwnSource};
-    }
+    for (const std::vector<std::string_view>& fields : TabSeparatedLines(text))
+        if (std::optional<ProverbMeaning> meaning = ParseProverbMeaningFields(fields))
+            meanings[std::string(fields[0])] = std::move(*meaning);
     return meanings;
 }
 

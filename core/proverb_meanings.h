@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,10 @@ using ProverbMeanings = std::unordered_map<std::string, ProverbMeaning>;  // by 
 // The fields of each line of a text of tab-separated lines (LF or CR LF line
 // ends), blank lines and comments starting with '#' left out.
 std::vector<std::vector<std::string_view>> TabSeparatedLines(std::string_view text);
+
+// One line's fields (reading, form, meaning, source) as a meaning; nothing
+// when they do not read as one.
+std::optional<ProverbMeaning> ParseProverbMeaningFields(const std::vector<std::string_view>& fields);
 
 // The meanings of a file's text; lines that do not read that way are passed over.
 ProverbMeanings ParseProverbMeanings(std::string_view text);
