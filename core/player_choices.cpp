@@ -15,6 +15,15 @@ constexpr std::string_view kOwnQuestionsFirst = "own_questions_first";
 constexpr std::string_view kDueFirst = "due_first";
 constexpr std::string_view kSpeech = "speech";
 const std::vector<std::string_view> kNoYes = {"no", "yes"};
+constexpr std::string_view kQuestionSet = "question_set";
+
+std::vector<std::string_view> SetKeys()
+{
+    std::vector<std::string_view> keys;
+    for (const QuestionSetInfo& info : kQuestionSets)
+        keys.push_back(info.key);
+    return keys;
+}
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -120,6 +129,16 @@ bool PlayerChoices::Speech() const
 void PlayerChoices::SetSpeech(bool speak)
 {
     Put(kSpeech, speak ? "yes" : "no", kNoYes);
+}
+
+QuestionSet PlayerChoices::ChosenSet() const
+{
+    return QuestionSetOfKey(ValueOf(kQuestionSet, SetKeys())).value_or(QuestionSet::Standard);
+}
+
+void PlayerChoices::SetChosenSet(QuestionSet set)
+{
+    Put(kQuestionSet, InfoOf(set).key, SetKeys());
 }
 
 PlayerChoices ReadChoicesFile(const std::string& path)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/kept_lines.h"
+#include "core/question_sets.h"
 
 // The player's choices kept from one run to the next, in settei.txt beside
 // record.dat: UTF-8 text, one choice a line, written `key=value`. Spaces and
@@ -17,6 +18,7 @@
 //   own_questions_first=yes   自作問題 > 優先的に使う (no: 優先的に使わない, the default)
 //   due_first=yes             復習 > 期限の来たことわざを先に出す checked (no: unchecked, the default)
 //   speech=yes                ヘルプ > 読み上げ checked (no: unchecked, the default)
+//   question_set=idioms       問題集 > 四字熟語 (proverbs: ことわざ; standard: 標準, the default)
 namespace kotoba {
 
 inline constexpr const char* kChoicesFileName = "settei.txt";
@@ -37,6 +39,8 @@ public:
     void SetDueFirst(bool first);
     bool Speech() const;
     void SetSpeech(bool speak);
+    QuestionSet ChosenSet() const;
+    void SetChosenSet(QuestionSet set);
 
 private:
     using Line = KeptLine;

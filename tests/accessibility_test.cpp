@@ -250,6 +250,8 @@ private slots:
         row("H1", "高", radio);
         row("M1", "中", radio);
         row("E1", "低", radio);
+        row("SetMenu", "問題集", menu);
+        row("StandardSetItem", "標準（150問）", radio);
         row("N3", "自作問題", menu);
         row("N4", "優先的に使う", radio);
         row("N5", "優先的に使わない", radio);

@@ -190,6 +190,8 @@ private slots:
         QTest::keyClick(form.focusWidget(), Qt::Key_F10);
         QVERIFY(opened(form.N9));
         QTest::keyClick(form.N9->menu(), Qt::Key_Right);
+        QVERIFY(opened(form.SetMenu));
+        QTest::keyClick(form.SetMenu->menu(), Qt::Key_Right);
         QVERIFY(opened(form.N3));
         QTest::keyClick(form.N3->menu(), Qt::Key_Escape);
     }
@@ -345,13 +347,13 @@ private slots:
         StartedWindow w;
         TForm1& form = *w.form;
         Reach(w, Moment::AfterFirst);
-        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
+        for (MenuItem* menu : {form.N9, form.SetMenu, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
             OpenMenu(menu);
         QVERIFY(form.BitBtnSaikai->isHidden());
         QVERIFY(!form.LblQ->isHidden());
 
         form.BitBtnStart->click();
-        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.ReviewMenu, form.Help2}) {
+        for (MenuItem* menu : {form.N9, form.SetMenu, form.N3, form.BGM1, form.ReviewMenu, form.Help2}) {
             OpenMenu(menu);
             QVERIFY(!form.Timer1->enabled());
             QVERIFY(form.LblQ->isHidden());

@@ -83,6 +83,32 @@ TEST(PlayerChoices, ReadsTheChoiceAndWritesItBackKeepingEveryOtherLine)
     EXPECT_FALSE(PlayerChoices().OwnQuestionsFirst());
 }
 
+TEST(PlayerChoices, TheQuestionSet)
+{
+    const struct {
+        std::string before;
+        QuestionSet read;
+    } cases[] = {
+        {"", QuestionSet::Standard},
+        {"question_set=idioms\n", QuestionSet::Idioms},
+        {" question_set = proverbs\n", QuestionSet::Proverbs},
+        {"question_set=hard\n", QuestionSet::Standard},
+        {"question_set=Idioms\nquestion_set=standard\n", QuestionSet::Standard},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        PlayerChoices choices = PlayerChoices::Parse(c.before);
+        EXPECT_EQ(choices.ChosenSet(), c.read);
+        for (QuestionSet set : {QuestionSet::Idioms, QuestionSet::Standard, QuestionSet::Proverbs}) {
+            choices.SetChosenSet(set);
+            EXPECT_EQ(PlayerChoices::Parse(choices.Serialize()).ChosenSet(), set);
+        }
+        // What the game could not take stays as the player wrote it.
+        if (c.before.find("hard") != std::string::npos)
+            EXPECT_EQ(choices.Serialize(), "question_set=hard\nquestion_set=proverbs\n");
+    }
+}
+
 TEST(PlayerChoices, TheFileOnDisk)
 {
     TestDir dir;

@@ -271,6 +271,11 @@ private slots:
         row("H1", "高(&D)", "N6", true, false);
         row("M1", "中(&M)", "N6", true, true);
         row("E1", "低(&E)", "N6", true, false);
+        row("SetMenu", "問題集(&Q)", "", false, false);
+        row("StandardSetItem", "標準（150問）", "SetMenu", true, true);
+        // The test's folder has no set files.
+        row("ProverbSetItem", "ことわざ", "SetMenu", false, false);
+        row("IdiomSetItem", "四字熟語", "SetMenu", false, false);
         row("N3", "自作問題(&J)", "", false, false);
         row("N4", "優先的に使う(&Y)", "N3", false, false);
         row("N5", "優先的に使わない(&N)", "N3", false, true);
@@ -323,7 +328,7 @@ private slots:
         QStringList bar;
         for (QAction* action : w.form->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "自作問題(&J)", "BGM(&B)", "復習(&R)", "ヘルプ(&H)"}));
+        QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "問題集(&Q)", "自作問題(&J)", "BGM(&B)", "復習(&R)", "ヘルプ(&H)"}));
     }
 
     void gameMenuOrder()

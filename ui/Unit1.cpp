@@ -49,6 +49,7 @@
 #include "ui/open_dialog.h"
 #include "ui/picture_box.h"
 #include "ui/player_choices_keeper.h"
+#include "ui/question_set_menu.h"
 #include "ui/romaji_line_edit.h"
 #include "ui/speech/game_speech.h"
 
@@ -253,7 +254,7 @@ void TForm1::ConnectMenu()
     const auto bind = [this](MenuItem* item, void (TForm1::*handler)()) {
         item->onClick = [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); };
     };
-    for (MenuItem* top : {N9, N3, BGM1, Help2})
+    for (MenuItem* top : {N9, SetMenu, N3, BGM1, Help2})
         bind(top, &TForm1::BGM1Click);
     bind(N10, &TForm1::N10Click);
     bind(NotebookItem, &TForm1::NotebookItemClick);
@@ -261,6 +262,9 @@ void TForm1::ConnectMenu()
     bind(H1, &TForm1::H1Click);
     bind(M1, &TForm1::M1Click);
     bind(E1, &TForm1::E1Click);
+    bind(StandardSetItem, &TForm1::StandardSetItemClick);
+    bind(ProverbSetItem, &TForm1::ProverbSetItemClick);
+    bind(IdiomSetItem, &TForm1::IdiomSetItemClick);
     bind(N4, &TForm1::N4Click);
     bind(N5, &TForm1::N5Click);
     bind(C1, &TForm1::C1Click);
@@ -435,6 +439,20 @@ void TForm1::CreateMenu()
     E1 = new MenuItem(N6, QStringLiteral("E1"), tr("低(&E)"), MenuItem::Mark::OneOfASet);
     M1->setChecked(true);
 
+    SetMenu = new MenuItem(MainMenu1, QStringLiteral("SetMenu"), tr("問題集(&Q)"));
+    StandardSetItem = new MenuItem(SetMenu, QStringLiteral("StandardSetItem"),
+                                   QuestionSetCaption(kotoba::QuestionSet::Standard, kotoba::kBuiltInCount),
+                                   MenuItem::Mark::OneOfASet);
+    // Named when the window shows, from their files.
+    ProverbSetItem = new MenuItem(SetMenu, QStringLiteral("ProverbSetItem"),
+                                  QuestionSetCaption(kotoba::QuestionSet::Proverbs, std::nullopt),
+                                  MenuItem::Mark::OneOfASet);
+    IdiomSetItem = new MenuItem(SetMenu, QStringLiteral("IdiomSetItem"),
+                                QuestionSetCaption(kotoba::QuestionSet::Idioms, std::nullopt), MenuItem::Mark::OneOfASet);
+    StandardSetItem->setChecked(true);
+    // Why a set cannot be chosen is in its tooltip.
+    SetMenu->menu()->setToolTipsVisible(true);
+
     N3 = new MenuItem(MainMenu1, QStringLiteral("N3"), tr("自作問題(&J)"));
     N4 = new MenuItem(N3, QStringLiteral("N4"), tr("優先的に使う(&Y)"), MenuItem::Mark::OneOfASet);
     N5 = new MenuItem(N3, QStringLiteral("N5"), tr("優先的に使わない(&N)"), MenuItem::Mark::OneOfASet);
@@ -469,7 +487,7 @@ void TForm1::CreateMenu()
     N8 = MenuItem::Separator(Help2, QStringLiteral("N8"));
     About2 = new MenuItem(Help2, QStringLiteral("About2"), tr("バージョン情報(&A)"));
 
-    for (MenuItem* top : {N9, N6, N3, BGM1, ReviewMenu, Help2})
+    for (MenuItem* top : {N9, N6, SetMenu, N3, BGM1, ReviewMenu, Help2})
         top->setEnabled(false);
 }
 
@@ -540,6 +558,8 @@ void TForm1::FormShow()
     RunHandler(this, [this] { ReadChoices(); });
 
     kotoba::BuildBank(State, [this] { LoadOwnQuestions(); });
+    ShowQuestionSets();
+    ApplyChosenSet();
 
     ResetGame();
 
@@ -773,6 +793,7 @@ void TForm1::EndTitleSequence()
     LblLevel->show();
     EditAns->setEnabled(true);
     N9->setEnabled(true);
+    SetMenu->setEnabled(true);
     N3->setEnabled(true);
     ReviewMenu->setEnabled(true);
     Help2->setEnabled(true);
@@ -856,6 +877,9 @@ void TForm1::BitBtnStartClick()
     BitBtnStart->setEnabled(false);
     State.TitleRunning = false;
     N6->setEnabled(false);
+    // A set chosen during a game asks from the next new game on.
+    if (State.QuestionNo == 0)
+        ApplyChosenSet();
     Timer1->setInterval(TickInterval(State.QuestionNo, DisplayTime(), Timer1->interval()));
     ++State.QuestionNo;
     EditAns->setText({});
@@ -1376,6 +1400,110 @@ void TForm1::ChooseQuestionSource(MenuItem* chosen, MenuItem* other)
     chosen->setChecked(true);
     other->setChecked(false);
     choices_->SetOwnQuestionsFirst(N4->checked());
+}
+
+// ---- Question sets ----
+
+MenuItem* TForm1::SetItem(kotoba::QuestionSet set) const
+{
+    switch (set) {
+    case kotoba::QuestionSet::Proverbs:
+        return ProverbSetItem;
+    case kotoba::QuestionSet::Idioms:
+        return IdiomSetItem;
+    case kotoba::QuestionSet::Standard:
+        break;
+    }
+    return StandardSetItem;
+}
+
+kotoba::QuestionSet TForm1::CheckedSet() const
+{
+    for (const kotoba::QuestionSetInfo& info : kotoba::kQuestionSets)
+        if (SetItem(info.set)->checked())
+            return info.set;
+    return kotoba::QuestionSet::Standard;
+}
+
+void TForm1::CheckSet(kotoba::QuestionSet set)
+{
+    for (const kotoba::QuestionSetInfo& info : kotoba::kQuestionSets)
+        SetItem(info.set)->setChecked(info.set == set);
+}
+
+void TForm1::DisableSet(kotoba::QuestionSet set, const std::vector<kotoba::Phrase>& failure)
+{
+    MenuItem* item = SetItem(set);
+    item->action()->setText(QuestionSetCaption(set, std::nullopt));
+    item->action()->setToolTip(QuestionSetFailureTip(failure));
+    item->setEnabled(false);
+    if (item->checked())
+        CheckSet(kotoba::QuestionSet::Standard);
+}
+
+void TForm1::ShowQuestionSets()
+{
+    StandardSetItem->action()->setToolTip(QuestionSetTip());
+    for (const kotoba::QuestionSetInfo& info : kotoba::kQuestionSets) {
+        if (!info.fileName)
+            continue;
+        const kotoba::QuestionSetCount count = kotoba::ReadQuestionSetCount(State.DataDir + info.fileName);
+        if (!count.ok()) {
+            DisableSet(info.set, count.failure);
+            continue;
+        }
+        SetItem(info.set)->action()->setText(QuestionSetCaption(info.set, count.count));
+        SetItem(info.set)->action()->setToolTip(QuestionSetTip());
+    }
+    const kotoba::QuestionSet chosen = choices_->choices().ChosenSet();
+    if (SetItem(chosen)->enabled())
+        CheckSet(chosen);
+}
+
+void TForm1::ApplyChosenSet()
+{
+    const kotoba::QuestionSet chosen = CheckedSet();
+    if (chosen == bankSet_)
+        return;
+    std::vector<std::u16string> questions;
+    if (const char* file = kotoba::InfoOf(chosen).fileName) {
+        kotoba::QuestionSetRead read = kotoba::ReadQuestionSetFile(State.DataDir + file);
+        if (!read.ok()) {
+            DisableSet(chosen, read.failure);
+            ApplyChosenSet();
+            return;
+        }
+        questions.reserve(read.questions.size());
+        for (kotoba::SetQuestion& question : read.questions)
+            questions.push_back(std::move(question.reading));
+    } else {
+        questions = kotoba::BuiltInQuestions();
+    }
+    kotoba::PutFirstQuestions(State, std::move(questions));
+    bankSet_ = chosen;
+}
+
+void TForm1::ChooseSet(kotoba::QuestionSet set)
+{
+    if (SetItem(set)->checked())
+        return;
+    CheckSet(set);
+    choices_->SetChosenSet(set);
+}
+
+void TForm1::StandardSetItemClick()
+{
+    ChooseSet(kotoba::QuestionSet::Standard);
+}
+
+void TForm1::ProverbSetItemClick()
+{
+    ChooseSet(kotoba::QuestionSet::Proverbs);
+}
+
+void TForm1::IdiomSetItemClick()
+{
+    ChooseSet(kotoba::QuestionSet::Idioms);
 }
 
 void TForm1::N4Click()

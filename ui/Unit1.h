@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/learning/answer_log.h"
 #include "core/own_questions.h"
+#include "core/question_sets.h"
 #include "core/random_source.h"
 #include "ui/speech/speech_messages.h"
 
@@ -101,6 +102,10 @@ public:
     MenuItem* H1 = nullptr;
     MenuItem* M1 = nullptr;
     MenuItem* E1 = nullptr;
+    MenuItem* SetMenu = nullptr;          // 問題集
+    MenuItem* StandardSetItem = nullptr;  // 標準（150問）
+    MenuItem* ProverbSetItem = nullptr;   // ことわざ（N問）
+    MenuItem* IdiomSetItem = nullptr;     // 四字熟語（N問）
     MenuItem* N3 = nullptr;
     MenuItem* N4 = nullptr;
     MenuItem* N5 = nullptr;
@@ -161,6 +166,9 @@ public:
     void H1Click();
     void M1Click();
     void E1Click();
+    void StandardSetItemClick();
+    void ProverbSetItemClick();
+    void IdiomSetItemClick();
     void N4Click();
     void N5Click();
     void C1Click();
@@ -185,6 +193,11 @@ public:
     void ResetGame();
     void StartOver();
     void LoadOwnQuestions();
+    // 問題集's items as their files say, read from the first line alone.
+    void ShowQuestionSets();
+    // The bank asks the checked set from now on; a set whose file turns out
+    // damaged is disabled, and 標準 asks in its place.
+    void ApplyChosenSet();
     void ShuffleAnswer();
     void PickQuestion();
     void ReadSavedGame();
@@ -265,6 +278,12 @@ private:
     std::future<std::unique_ptr<kotoba::Audio>> preparingAudio_;
     std::vector<std::filesystem::path> soundModuleFolders_;
     kotoba::OwnQuestionLoader ownQuestions_;
+    kotoba::QuestionSet bankSet_ = kotoba::QuestionSet::Standard;  // the set the bank holds
+    MenuItem* SetItem(kotoba::QuestionSet set) const;
+    kotoba::QuestionSet CheckedSet() const;
+    void CheckSet(kotoba::QuestionSet set);
+    void DisableSet(kotoba::QuestionSet set, const std::vector<kotoba::Phrase>& failure);
+    void ChooseSet(kotoba::QuestionSet set);
     InputMethodAtFocus* entryInputMethod_ = nullptr;
     std::unique_ptr<NotebookKeeper> notebook_;
     std::unique_ptr<PlayerChoicesKeeper> choices_;

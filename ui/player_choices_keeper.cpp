@@ -48,6 +48,14 @@ void PlayerChoicesKeeper::SetSpeech(bool speak)
     Save();
 }
 
+void PlayerChoicesKeeper::SetChosenSet(kotoba::QuestionSet set)
+{
+    if (choices_.ChosenSet() == set)
+        return;
+    choices_.SetChosenSet(set);
+    Save();
+}
+
 void PlayerChoicesKeeper::Save()
 {
     if (!writable_)

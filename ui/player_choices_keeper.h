@@ -44,6 +44,8 @@ public:
     // 復習 > 期限の来たことわざを先に出す, checked or not; saved when it changes.
     void SetDueFirst(bool first);
     void SetSpeech(bool speak);
+    // 問題集: the set new games ask; saved when it changes.
+    void SetChosenSet(kotoba::QuestionSet set);
     // A question has ended: a failure held back is told once its handler is done.
     void QuestionEnded();
 

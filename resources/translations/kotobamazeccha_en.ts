@@ -670,6 +670,52 @@ All rights reserved.
     </message>
 </context>
 <context>
+    <name>QuestionSet</name>
+    <message>
+        <source>問題集のファイルが壊れています。</source>
+        <translation>The question set&apos;s file is damaged.</translation>
+    </message>
+    <message>
+        <source>最初の行に問題の数がありません。</source>
+        <translation>Its first line does not give the number of questions.</translation>
+    </message>
+    <message>
+        <source>%1行目が問題として読めません。</source>
+        <translation>Line %1 cannot be read as a question.</translation>
+    </message>
+    <message>
+        <source>問題の数が最初の行の%1問と違います（%2問）。</source>
+        <translation>It holds %2 questions, not the %1 its first line gives.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSetMenu</name>
+    <message>
+        <source>ことわざ</source>
+        <translation>Proverbs</translation>
+    </message>
+    <message>
+        <source>四字熟語</source>
+        <translation>Four-Character Idioms</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>%1（%2問）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>次に新しいゲームを始めたときから、この問題集で出題します。</source>
+        <translation>Questions come from this set from the next new game on.</translation>
+    </message>
+    <message>
+        <source>この問題集は選べません。ヘルプの「問題集」を見てください。</source>
+        <translation>This set cannot be chosen. See “Question Sets” in the help.</translation>
+    </message>
+</context>
+<context>
     <name>SpeechMessages</name>
     <message>
         <source>だい%1もん</source>
@@ -935,6 +981,10 @@ Open it in a text editor and write your own questions, one on each line.</transl
     <message>
         <source>問題をもう一度読み上げる(&amp;R)</source>
         <translation>&amp;Read the Question Again</translation>
+    </message>
+    <message>
+        <source>問題集(&amp;Q)</source>
+        <translation>Question &amp;Set</translation>
     </message>
 </context>
 <context>
