@@ -25,6 +25,8 @@ import sys
 import tempfile
 import time
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader import Desktop, Failure, folded  # noqa: E402
 
