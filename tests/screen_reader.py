@@ -26,6 +26,7 @@ import signal
 import socket
 import subprocess
 import time
+import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -45,6 +46,12 @@ def wait_until(what, test, timeout, poll=0.05):
         if time.monotonic() > end:
             raise Failure("%s: not within %g s" % (what, timeout))
         time.sleep(poll)
+
+
+def folded(text):
+    """Full-width letters and marks as plain ones (！ as !): speech passes
+    either, and speech-dispatcher changes some on the way."""
+    return unicodedata.normalize("NFKC", text)
 
 
 # The languages the desktop can speak: the locale Orca and the game start in.
@@ -89,9 +96,10 @@ class Speech:
         self.heard_to = 0  # characters of the file already matched or skipped
 
     def all(self):
+        """Everything spoken, one text a line, folded (see folded())."""
         try:
             with open(self.path, encoding="utf-8", errors="replace") as spoken:
-                return spoken.read()
+                return folded(spoken.read())
         except FileNotFoundError:
             return ""
 

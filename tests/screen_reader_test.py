@@ -3,11 +3,19 @@
 
 Usage: screen_reader_test.py GAME_FOLDER [LANGUAGE...]
 
-Each language gets a desktop of its own (screen_reader.py): the game, copied
-with two questions of the player's own that it asks first, is played as a
-blind player plays it, and every step waits for what Orca says. What was
-spoken is printed at the end of each run; a failing step prints what was
-spoken since the step before it and the last texts Orca sent to speech.
+Each language gets a desktop of its own (screen_reader.py) on which three
+games (GAMES) are played as a blind player plays them, each copied with two
+questions of the player's own that it asks first. Every step waits for what
+is spoken: by Orca, and by anything else that speaks through
+speech-dispatcher, the game too. What was spoken is printed step by step; a
+failing step prints what was spoken since the step before it and the last
+texts Orca sent to speech, and the run's folder is kept.
+
+A step: player.step(name, keys, pattern...) presses the keys (as xdotool
+names them) and waits for each pattern in turn, a regular expression over
+the texts spoken, one a line; line(part...) makes one of literal parts
+(w.* in the language's own words). player.flat_review(name) reads the window
+line by line with Orca's flat review and returns the lines.
 """
 import os
 import re
@@ -16,10 +24,11 @@ import struct
 import sys
 import tempfile
 import time
-import unicodedata
 
+# Nothing is written into the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from screen_reader import Desktop, Failure  # noqa: E402
+from screen_reader import Desktop, Failure, folded  # noqa: E402
 
 # The player's own questions, asked before the built-in ones, typed in romaji.
 OWN_QUESTIONS = {
@@ -125,11 +134,6 @@ ENGLISH = Words(
 def line(*parts):
     """A regular expression for one utterance made of `parts` in this order."""
     return r"^" + r"\W*".join(re.escape(folded(part)) for part in parts)
-
-
-def folded(text):
-    """Full-width letters and marks as speech may pass them on: ！ as !."""
-    return unicodedata.normalize("NFKC", text)
 
 
 def has_line(lines, pattern):

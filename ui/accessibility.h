@@ -7,9 +7,11 @@ class QAction;
 
 // What a screen reader learns of the controls the game draws itself: a label
 // is static text whose name and text are what it shows, a picture is a
-// graphic named after what it shows, and the track bar reads its position by
-// the mark drawn over it. Qt asks for these whenever a screen reader or a
-// test looks at the window; installing them more than once changes nothing.
+// graphic named after what it shows (decoration is left out), the track bar
+// is named with the mark drawn over its position, and the menus' commands
+// are named without their access keys. Qt asks for these whenever a screen
+// reader or a test looks at the window; installing them more than once
+// changes nothing.
 void InstallAccessibleInterfaces();
 
 // Tells a screen reader on the desktop's accessibility bus whether `object`
@@ -30,7 +32,7 @@ QString AccessibleCaption(const QString& caption);
 // checked (高 中 低): a screen reader calls it a radio button. Other
 // checkable commands are check boxes. Qt 6.4 says nothing of an unchecked
 // menu command, and has no role for a checkable one: a screen reader says
-// whether these roles are checked, checked or not.
+// whether these are checked, checked or not.
 void MarkAsOneOfASet(QAction* command);
 
 // Tells a screen reader on the accessibility bus the new name of `object`,
