@@ -464,8 +464,7 @@ private slots:
         StartedWindow w;
         QMenuBar* bar = w.form->MainMenu1;
         int right = 0;
-        for (MenuItem* top : {w.form->N9, w.form->N6, w.form->SetMenu, w.form->N3, w.form->BGM1, w.form->ReviewMenu,
-                              w.form->Help2}) {
+        for (MenuItem* top : {w.form->N9, w.form->N6, w.form->N3, w.form->BGM1, w.form->ReviewMenu, w.form->Help2}) {
             const QRect place = bar->actionGeometry(top->action());
             QVERIFY2(place.isValid() && place.top() == bar->actionGeometry(w.form->N9->action()).top(),
                      qPrintable(Geometry(place)));
@@ -482,7 +481,6 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("game") << QStringLiteral("N9") << int(Qt::Key_G);
         QTest::newRow("level") << QStringLiteral("N6") << int(Qt::Key_L);
-        QTest::newRow("question set") << QStringLiteral("SetMenu") << int(Qt::Key_S);
         QTest::newRow("my questions") << QStringLiteral("N3") << int(Qt::Key_Q);
         QTest::newRow("music") << QStringLiteral("BGM1") << int(Qt::Key_M);
         QTest::newRow("review") << QStringLiteral("ReviewMenu") << int(Qt::Key_R);

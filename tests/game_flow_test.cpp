@@ -104,7 +104,7 @@ private slots:
         QVERIFY(form.LblNo->text().isEmpty() && form.LblHS->isHidden());
         QVERIFY(form.M1->checked() && !form.H1->checked() && !form.E1->checked());
         QVERIFY(form.EditAns->isEnabled());
-        for (MenuItem* menu : {form.N9, form.N6, form.SetMenu, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
+        for (MenuItem* menu : {form.N9, form.N6, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
             QVERIFY(menu->enabled());
         QVERIFY(!form.N4->enabled() && !form.N5->enabled());
         QVERIFY(form.BitBtnStart->isEnabled());

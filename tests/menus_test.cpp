@@ -184,14 +184,26 @@ private slots:
         QTest::keyClick(form.N9->menu(), Qt::Key_Escape);
         QVERIFY(!form.N9->menu()->isVisible());
 
+        // Right on 問題集 opens its submenu, and Left closes it again.
+        QTest::keyClick(form.focusWidget(), Qt::Key_F10);
+        QVERIFY(opened(form.N9));
+        form.N9->menu()->setActiveAction(form.SetMenu->action());
+        QTest::keyClick(form.N9->menu(), Qt::Key_Right);
+        QTRY_VERIFY(form.SetMenu->menu()->isVisible());
+        QCOMPARE(form.MainMenu1->activeAction(), form.N9->action());
+        QCOMPARE(form.SetMenu->menu()->activeAction(), form.StandardSetItem->action());
+        QTest::keyClick(form.SetMenu->menu(), Qt::Key_Left);
+        QTRY_VERIFY(!form.SetMenu->menu()->isVisible());
+        QVERIFY(form.N9->menu()->isVisible());
+        QTest::keyClick(form.N9->menu(), Qt::Key_Escape);
+        QVERIFY(!form.N9->menu()->isVisible());
+
         // While a question runs the level cannot be chosen: Right passes it.
         form.BitBtnStart->click();
         QVERIFY(!form.N6->enabled());
         QTest::keyClick(form.focusWidget(), Qt::Key_F10);
         QVERIFY(opened(form.N9));
         QTest::keyClick(form.N9->menu(), Qt::Key_Right);
-        QVERIFY(opened(form.SetMenu));
-        QTest::keyClick(form.SetMenu->menu(), Qt::Key_Right);
         QVERIFY(opened(form.N3));
         QTest::keyClick(form.N3->menu(), Qt::Key_Escape);
     }
@@ -347,13 +359,13 @@ private slots:
         StartedWindow w;
         TForm1& form = *w.form;
         Reach(w, Moment::AfterFirst);
-        for (MenuItem* menu : {form.N9, form.SetMenu, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
+        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.ReviewMenu, form.Help2})
             OpenMenu(menu);
         QVERIFY(form.BitBtnSaikai->isHidden());
         QVERIFY(!form.LblQ->isHidden());
 
         form.BitBtnStart->click();
-        for (MenuItem* menu : {form.N9, form.SetMenu, form.N3, form.BGM1, form.ReviewMenu, form.Help2}) {
+        for (MenuItem* menu : {form.N9, form.N3, form.BGM1, form.ReviewMenu, form.Help2}) {
             OpenMenu(menu);
             QVERIFY(!form.Timer1->enabled());
             QVERIFY(form.LblQ->isHidden());

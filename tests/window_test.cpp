@@ -266,16 +266,16 @@ private slots:
         row("N9", "ゲーム(&G)", "", false, false);
         row("N10", "最初から(&S)", "N9", true, false);
         row("NotebookItem", "ことわざ帳(&K)", "N9", true, false);
+        row("SetMenu", "問題集(&Q)", "N9", true, false);
+        row("StandardSetItem", "標準（150問）", "SetMenu", true, true);
+        // The test's folder has no set files.
+        row("ProverbSetItem", "ことわざ", "SetMenu", false, false);
+        row("IdiomSetItem", "四字熟語", "SetMenu", false, false);
         row("Exit1", "終了(&E)", "N9", true, false);
         row("N6", "レベル(&L)", "", false, false);
         row("H1", "高(&D)", "N6", true, false);
         row("M1", "中(&M)", "N6", true, true);
         row("E1", "低(&E)", "N6", true, false);
-        row("SetMenu", "問題集(&Q)", "", false, false);
-        row("StandardSetItem", "標準（150問）", "SetMenu", true, true);
-        // The test's folder has no set files.
-        row("ProverbSetItem", "ことわざ", "SetMenu", false, false);
-        row("IdiomSetItem", "四字熟語", "SetMenu", false, false);
         row("N3", "自作問題(&J)", "", false, false);
         row("N4", "優先的に使う(&Y)", "N3", false, false);
         row("N5", "優先的に使わない(&N)", "N3", false, true);
@@ -328,7 +328,24 @@ private slots:
         QStringList bar;
         for (QAction* action : w.form->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "問題集(&Q)", "自作問題(&J)", "BGM(&B)", "復習(&R)", "ヘルプ(&H)"}));
+        QCOMPARE(bar, (QStringList{"ゲーム(&G)", "レベル(&L)", "自作問題(&J)", "BGM(&B)", "復習(&R)", "ヘルプ(&H)"}));
+    }
+
+    // Every menu of the bar in one row across the window: none is left
+    // behind the bar's overflow button.
+    void theMenuBarFitsTheWindow()
+    {
+        StartedWindow w;
+        QMenuBar* bar = w.form->MainMenu1;
+        for (QAction* menu : bar->actions()) {
+            const QRect place = bar->actionGeometry(menu);
+            QVERIFY2(place.isValid() && place.top() == bar->actionGeometry(bar->actions().first()).top(),
+                     qPrintable(menu->text()));
+            QVERIFY2(place.right() < bar->width(), qPrintable(QStringLiteral("%1 ends at %2 in %3")
+                                                                  .arg(menu->text())
+                                                                  .arg(place.right())
+                                                                  .arg(bar->width())));
+        }
     }
 
     void gameMenuOrder()
@@ -337,7 +354,7 @@ private slots:
         QStringList items;
         for (QAction* action : w.form->N9->menu()->actions())
             items << action->text();
-        QCOMPARE(items, (QStringList{"最初から(&S)", "ことわざ帳(&K)", "終了(&E)"}));
+        QCOMPARE(items, (QStringList{"最初から(&S)", "ことわざ帳(&K)", "問題集(&Q)", "終了(&E)"}));
     }
 
     void stateAfterStartUp()

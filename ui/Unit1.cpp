@@ -254,7 +254,7 @@ void TForm1::ConnectMenu()
     const auto bind = [this](MenuItem* item, void (TForm1::*handler)()) {
         item->onClick = [this, handler] { RunHandler(this, [this, handler] { (this->*handler)(); }); };
     };
-    for (MenuItem* top : {N9, SetMenu, N3, BGM1, Help2})
+    for (MenuItem* top : {N9, N3, BGM1, Help2})
         bind(top, &TForm1::BGM1Click);
     bind(N10, &TForm1::N10Click);
     bind(NotebookItem, &TForm1::NotebookItemClick);
@@ -431,15 +431,9 @@ void TForm1::CreateMenu()
     N9 = new MenuItem(MainMenu1, QStringLiteral("N9"), tr("ゲーム(&G)"));
     N10 = new MenuItem(N9, QStringLiteral("N10"), tr("最初から(&S)"));
     NotebookItem = new MenuItem(N9, QStringLiteral("NotebookItem"), tr("ことわざ帳(&K)"));
-    Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), tr("終了(&E)"));
-
-    N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), tr("レベル(&L)"));
-    H1 = new MenuItem(N6, QStringLiteral("H1"), tr("高(&D)"), MenuItem::Mark::OneOfASet);
-    M1 = new MenuItem(N6, QStringLiteral("M1"), tr("中(&M)"), MenuItem::Mark::OneOfASet);
-    E1 = new MenuItem(N6, QStringLiteral("E1"), tr("低(&E)"), MenuItem::Mark::OneOfASet);
-    M1->setChecked(true);
-
-    SetMenu = new MenuItem(MainMenu1, QStringLiteral("SetMenu"), tr("問題集(&Q)"));
+    // Beside the commands of a game rather than on the bar, which has no
+    // room left at the window's width.
+    SetMenu = MenuItem::Submenu(N9, QStringLiteral("SetMenu"), tr("問題集(&Q)"));
     StandardSetItem = new MenuItem(SetMenu, QStringLiteral("StandardSetItem"),
                                    QuestionSetCaption(kotoba::QuestionSet::Standard, kotoba::kBuiltInCount),
                                    MenuItem::Mark::OneOfASet);
@@ -452,6 +446,13 @@ void TForm1::CreateMenu()
     StandardSetItem->setChecked(true);
     // Why a set cannot be chosen is in its tooltip.
     SetMenu->menu()->setToolTipsVisible(true);
+    Exit1 = new MenuItem(N9, QStringLiteral("Exit1"), tr("終了(&E)"));
+
+    N6 = new MenuItem(MainMenu1, QStringLiteral("N6"), tr("レベル(&L)"));
+    H1 = new MenuItem(N6, QStringLiteral("H1"), tr("高(&D)"), MenuItem::Mark::OneOfASet);
+    M1 = new MenuItem(N6, QStringLiteral("M1"), tr("中(&M)"), MenuItem::Mark::OneOfASet);
+    E1 = new MenuItem(N6, QStringLiteral("E1"), tr("低(&E)"), MenuItem::Mark::OneOfASet);
+    M1->setChecked(true);
 
     N3 = new MenuItem(MainMenu1, QStringLiteral("N3"), tr("自作問題(&J)"));
     N4 = new MenuItem(N3, QStringLiteral("N4"), tr("優先的に使う(&Y)"), MenuItem::Mark::OneOfASet);
@@ -487,7 +488,7 @@ void TForm1::CreateMenu()
     N8 = MenuItem::Separator(Help2, QStringLiteral("N8"));
     About2 = new MenuItem(Help2, QStringLiteral("About2"), tr("バージョン情報(&A)"));
 
-    for (MenuItem* top : {N9, N6, SetMenu, N3, BGM1, ReviewMenu, Help2})
+    for (MenuItem* top : {N9, N6, N3, BGM1, ReviewMenu, Help2})
         top->setEnabled(false);
 }
 
@@ -793,7 +794,6 @@ void TForm1::EndTitleSequence()
     LblLevel->show();
     EditAns->setEnabled(true);
     N9->setEnabled(true);
-    SetMenu->setEnabled(true);
     N3->setEnabled(true);
     ReviewMenu->setEnabled(true);
     Help2->setEnabled(true);

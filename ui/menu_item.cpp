@@ -79,8 +79,23 @@ MenuItem* MenuItem::Separator(MenuItem* parent, const QString& name)
     return new MenuItem(parent, name);
 }
 
+// Left and Right are Qt's own here: Left closes the submenu and Right opens
+// it. The menu itself is left unnamed: the item is what a search by name finds.
+MenuItem::MenuItem(MenuItem* parent, QMenu* menu, const QString& name)
+    : QObject(parent), menu_(menu), action_(menu->menuAction())
+{
+    setObjectName(name);
+    action_->setObjectName(name);
+    connect(menu_, &QMenu::aboutToShow, this, [this] { run(); });
+}
+
+MenuItem* MenuItem::Submenu(MenuItem* parent, const QString& name, const QString& caption)
+{
+    return new MenuItem(parent, parent->menu()->addMenu(caption), name);
+}
+
 // Left and Right open the menu beside on the bar with none of its commands
-// chosen, as F10 opens the first: the last thing a screen reader hears of is
+// chosen, as F10 opens the first (Right on a submenu's item opens that): the last thing a screen reader hears of is
 // then the menu's own name. Qt would choose the new menu's first command at
 // once, and a screen reader would say only that command.
 bool MenuItem::eventFilter(QObject* watched, QEvent* event)
@@ -88,7 +103,10 @@ bool MenuItem::eventFilter(QObject* watched, QEvent* event)
     if (watched == menu_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (plain && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+        // Right on a submenu's item opens that submenu, as Qt does.
+        const QAction* active = menu_->activeAction();
+        const bool opensSubmenu = key->key() == Qt::Key_Right && active && active->menu();
+        if (plain && !opensSubmenu && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
             openBeside(key->key() == Qt::Key_Right ? 1 : -1);
             return true;
         }

@@ -27,6 +27,8 @@ public:
     MenuItem(MenuItem* parent, const QString& name, const QString& caption, Mark mark = Mark::None);
     // A separator line inside `parent`'s drop-down.
     static MenuItem* Separator(MenuItem* parent, const QString& name);
+    // A menu of its own inside `parent`'s drop-down, opened beside it.
+    static MenuItem* Submenu(MenuItem* parent, const QString& name, const QString& caption);
 
     bool enabled() const { return action_->isEnabled(); }
     void setEnabled(bool enabled) { action_->setEnabled(enabled); }
@@ -48,6 +50,7 @@ protected:
 
 private:
     MenuItem(MenuItem* parent, const QString& name);
+    MenuItem(MenuItem* parent, QMenu* menu, const QString& name);
     void run();
     // Opens the menu `step` places along the bar, passing over the ones that
     // cannot open.
