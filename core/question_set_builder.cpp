@@ -70,7 +70,7 @@ QuestionSetBuild BuildQuestionSet(QuestionSet set, std::string_view eucJpDiction
     std::map<std::pair<std::u32string, std::string>, std::vector<EdictEntry>> byReading;  // AiueoSortKey first
     std::unordered_set<std::string> runs;
     for (const std::string& line : decoded.lines) {
-        if (line.find(tag) == std::string::npos)
+        if (line.find(tag) == std::string::npos)  // most lines, passed over unparsed
             continue;
         std::optional<EdictEntry> entry = ParseEdictLine(line);
         if (!entry || !entry->tags.count(tag))

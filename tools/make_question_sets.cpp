@@ -1,12 +1,14 @@
 // Writes the question sets, data/sets/proverbs.txt and data/sets/idioms.txt,
 // from Debian's EDICT dictionary and the notebook's meanings the build made:
 //   make_question_sets DICTIONARY MEANINGS PROVERBS-OUTPUT IDIOMS-OUTPUT
-// Fails, writing neither, when a set would have no question: a game of that
-// set could not be played, and the dictionary is not the one it should be.
+// Fails, writing neither, when a set would have no question (a game of that
+// set could not be played, and the dictionary is not the one it should be)
+// or would not read back as the game reads it.
 #include <iostream>
 #include <string>
 
 #include "core/file_io.h"
+#include "core/game_text.h"
 #include "core/proverb_meanings.h"
 #include "core/question_set_builder.h"
 
@@ -25,17 +27,27 @@ int main(int argc, char* argv[])
             kotoba::QuestionSetBuild build;
         };
         Output outputs[] = {{kotoba::QuestionSet::Proverbs, argv[3], {}}, {kotoba::QuestionSet::Idioms, argv[4], {}}};
-        bool empty = false;
+        bool failed = false;
         for (Output& output : outputs) {
             output.build = kotoba::BuildQuestionSet(output.set, dictionary, builtIn);
+            // The game reads the file whole or not at all: a line it could
+            // not read would take the whole set away.
+            const kotoba::QuestionSetRead read = kotoba::ParseQuestionSet(output.build.text);
+            if (output.build.count > 0 && !read.ok()) {
+                std::cerr << "make_question_sets: the set " << output.path << " would not read back:";
+                for (const kotoba::Phrase& line : read.failure)
+                    std::cerr << ' ' << kotoba::InJapanese(line);
+                std::cerr << "\n";
+                failed = true;
+            }
             if (output.build.count == 0) {
                 std::cerr << "make_question_sets: " << argv[1] << " has no entry tagged ("
                           << kotoba::DictionaryTagOf(output.set) << ") with a reading in hiragana of 3 to 20 kana: "
                           << "the set " << output.path << " would be empty\n";
-                empty = true;
+                failed = true;
             }
         }
-        if (empty)
+        if (failed)
             return 1;
         for (const Output& output : outputs) {
             kotoba::ReplaceFileBytes(output.path, output.build.text);
