@@ -23,6 +23,7 @@
 #include "core/question_bank.h"
 #include "core/text_encoding.h"
 #include "core/question_picker.h"
+#include "core/question_sets.h"
 #include "core/shuffler.h"
 #include "media/audio.h"
 #include "ui/Unit1.h"
@@ -498,6 +499,19 @@ void ShowProgressPage(benchmark::State& state)
     }
 }
 BENCHMARK(ShowProgressPage)->Unit(benchmark::kMillisecond);
+
+// The set 四字熟語 as the build made it, read when the player chooses it: the
+// largest set, from the page cache as after a first read.
+void ReadQuestionSetIdioms(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const kotoba::QuestionSetRead read = kotoba::ReadQuestionSetFile(KOTOBA_IDIOMS_SET_FILE);
+        if (!read.ok() || read.questions.empty())
+            state.SkipWithError("the set was not read whole");
+        benchmark::DoNotOptimize(read.questions.data());
+    }
+}
+BENCHMARK(ReadQuestionSetIdioms)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,6 +37,8 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/resources/data/fanfare5.wav
   ${GAME_DIR}/data/meanings.txt
   DESTINATION ${KOTOBA_INSTALL_DATA_DIR}/data)
+install(FILES ${GAME_DIR}/data/sets/proverbs.txt ${GAME_DIR}/data/sets/idioms.txt
+        DESTINATION ${KOTOBA_INSTALL_DATA_DIR}/data/sets)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/コトバマゼッチャ.hlp
               ${PROJECT_SOURCE_DIR}/resources/help/コトバマゼッチャ.en.hlp
         DESTINATION ${KOTOBA_INSTALL_DATA_DIR})

@@ -103,6 +103,32 @@ bool HeadFormsStartWithOneOf(std::string_view line, const std::unordered_set<std
 
 }  // namespace
 
+DecodedDictionary DecodeEdictLines(std::string_view eucJpDictionary)
+{
+    DecodedDictionary decoded;
+    EucJpDecoder decoder;
+    while (!eucJpDictionary.empty()) {
+        const std::size_t end = eucJpDictionary.find('\n');
+        const std::string_view bytes = eucJpDictionary.substr(0, end);
+        eucJpDictionary = end == std::string_view::npos ? std::string_view() : eucJpDictionary.substr(end + 1);
+        if (std::optional<std::string> line = decoder.Decode(bytes))
+            decoded.lines.push_back(std::move(*line));
+        else
+            ++decoded.undecodableLines;
+    }
+    return decoded;
+}
+
+KanjiRunReadings LearnRunReadings(const std::vector<std::string>& lines, const std::unordered_set<std::string>& runs)
+{
+    KanjiRunReadings runReadings;
+    for (const std::string& line : lines)
+        if (HeadFormsStartWithOneOf(line, runs))
+            if (std::optional<EdictEntry> entry = ParseEdictLine(line))
+                runReadings.Learn(*entry, runs);
+    return runReadings;
+}
+
 MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::string_view eucJpDictionary,
                             std::string_view ownMeanings, std::string_view preferredForms)
 {
@@ -117,17 +143,9 @@ MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::strin
         if (fields.size() == 2)
             preferred[std::string(fields[0])] = std::string(fields[1]);
 
-    EucJpDecoder decoder;
-    std::vector<std::string> lines;
-    while (!eucJpDictionary.empty()) {
-        const std::size_t end = eucJpDictionary.find('\n');
-        const std::string_view bytes = eucJpDictionary.substr(0, end);
-        eucJpDictionary = end == std::string_view::npos ? std::string_view() : eucJpDictionary.substr(end + 1);
-        if (std::optional<std::string> line = decoder.Decode(bytes))
-            lines.push_back(std::move(*line));
-        else
-            ++build.undecodableLines;
-    }
+    const DecodedDictionary decoded = DecodeEdictLines(eucJpDictionary);
+    const std::vector<std::string>& lines = decoded.lines;
+    build.undecodableLines = decoded.undecodableLines;
 
     const std::unordered_set<std::string_view> wanted(readings.begin(), readings.end());
     std::unordered_map<std::string, std::vector<EdictEntry>> entries;  // by reading
@@ -151,11 +169,7 @@ MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::strin
     for (const auto& [reading, meaning] : ours)
         for (std::string& run : KanjiRuns(meaning.form))
             runs.insert(std::move(run));
-    KanjiRunReadings runReadings;
-    for (const std::string& line : lines)
-        if (HeadFormsStartWithOneOf(line, runs))
-            if (std::optional<EdictEntry> entry = ParseEdictLine(line))
-                runReadings.Learn(*entry, runs);
+    const KanjiRunReadings runReadings = LearnRunReadings(lines, runs);
 
     build.text = kHeader;
     for (const std::string& reading : readings) {

@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
+
+#include "core/edict_entries.h"
 
 // Makes the text of data/meanings.txt from the EDICT dictionary and the
 // game's own small files; run by a tool at build time.
@@ -21,6 +24,17 @@ struct MeaningsBuild {
     // own meanings want a form that agrees.
     std::vector<std::string> disagreeing;
 };
+
+// The dictionary's lines in UTF-8; lines that are not EUC-JP are passed over
+// and counted.
+struct DecodedDictionary {
+    std::vector<std::string> lines;
+    std::size_t undecodableLines = 0;
+};
+DecodedDictionary DecodeEdictLines(std::string_view eucJpDictionary);
+
+// What the dictionary's `lines` read the kanji `runs` as (KanjiRunReadings).
+KanjiRunReadings LearnRunReadings(const std::vector<std::string>& lines, const std::unordered_set<std::string>& runs);
 
 // `readings`: the built-in proverbs, in UTF-8, in the order of the file.
 // `eucJpDictionary`: the dictionary's bytes. `ownMeanings`: "reading TAB form

@@ -24,6 +24,8 @@ expected=(
   share/games/kotobamazeccha/data/Buzz03.wav
   share/games/kotobamazeccha/data/fanfare5.wav
   share/games/kotobamazeccha/data/meanings.txt
+  share/games/kotobamazeccha/data/sets/proverbs.txt
+  share/games/kotobamazeccha/data/sets/idioms.txt
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man6/kotobamazeccha.6
@@ -40,8 +42,9 @@ diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
 for file in data/tema.mid data/Doorchm2.wav data/Buzz03.wav data/fanfare5.wav; do
   cmp -s "$source/resources/$file" "$prefix/share/games/kotobamazeccha/$file" || fail "$file differs from the shipped one"
 done
-cmp -s "$build/game/data/meanings.txt" "$prefix/share/games/kotobamazeccha/data/meanings.txt" \
-  || fail "data/meanings.txt differs from the one the build made"
+for file in data/meanings.txt data/sets/proverbs.txt data/sets/idioms.txt; do
+  cmp -s "$build/game/$file" "$prefix/share/games/kotobamazeccha/$file" || fail "$file differs from the one the build made"
+done
 for help in コトバマゼッチャ.hlp コトバマゼッチャ.en.hlp; do
   cmp -s "$source/resources/help/$help" "$prefix/share/games/kotobamazeccha/$help" \
     || fail "the help file $help differs from the shipped one"

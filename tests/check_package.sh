@@ -67,6 +67,8 @@ expected=(
   usr/share/games/$name/data/Buzz03.wav
   usr/share/games/$name/data/fanfare5.wav
   usr/share/games/$name/data/meanings.txt
+  usr/share/games/$name/data/sets/proverbs.txt
+  usr/share/games/$name/data/sets/idioms.txt
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   usr/share/man/man6/$name.6.gz

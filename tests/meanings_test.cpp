@@ -1,7 +1,6 @@
 // The kanji forms and meanings of the notebook: the dictionary's entries as
 // the build-time tool reads and chooses them, and the file the game ships.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <fstream>
 #include <iterator>
@@ -13,25 +12,10 @@
 #include "core/proverb_meanings.h"
 #include "core/question_bank.h"
 #include "core/text_encoding.h"
+#include "euc_jp.h"
 
 namespace kotoba {
 namespace {
-
-std::string ToEucJp(const std::string& utf8)
-{
-    iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-    std::string out(utf8.size() * 2, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t done = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (done == static_cast<std::size_t>(-1))
-        ADD_FAILURE() << "the fixture is not EUC-JP: " << utf8;
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator = "|")
 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/question_bank.h"
+#include "core/question_sets.h"
 #include "core/romaji_input.h"
 #include "core/text_encoding.h"
 #include "reference_input_method.h"
@@ -435,14 +436,14 @@ TEST(RomajiInput, TheReferenceInputMethodTypesEveryProverbAndItsSlipsAsExpected)
     EXPECT_EQ(SlipsOf(u"kan\r"), (std::vector<std::u16string>{u"kk\ban\r", u"kaa\bn\r", u"kann\b\r"}));
 }
 
-// Every slip at every place of every built-in proverb: key after key, the box
-// shows what the input method shows, so the proverb is reached exactly when
-// it would be reached there.
-TEST(RomajiInput, EverySlipOfTheBuiltInProverbsGoesAsInAnInputMethod)
+// Every slip at every place of every answer: key after key, the box shows
+// what the input method shows, so the answer is reached exactly when it
+// would be reached there. What differs, the first few of it in `listed`.
+std::size_t SlipsThatDiffer(const std::vector<std::u16string>& answers, std::string& listed)
 {
     std::vector<std::string> differing;
-    for (std::u16string_view proverb : BuiltInProverbs()) {
-        for (const std::u16string& slip : SlipsOf(HepburnKeys(proverb))) {
+    for (const std::u16string& answer : answers) {
+        for (const std::u16string& slip : SlipsOf(HepburnKeys(answer))) {
             reference::Composer inputMethod;
             std::u16string box;
             for (std::size_t i = 0; i < slip.size(); ++i) {
@@ -456,10 +457,50 @@ TEST(RomajiInput, EverySlipOfTheBuiltInProverbsGoesAsInAnInputMethod)
             }
         }
     }
-    std::string listed;
     for (std::size_t i = 0; i < differing.size() && i < 10; ++i)
         listed += "\n  " + differing[i];
-    EXPECT_TRUE(differing.empty()) << differing.size() << " slips differ, among them:" << listed;
+    return differing.size();
+}
+
+TEST(RomajiInput, EverySlipOfTheBuiltInProverbsGoesAsInAnInputMethod)
+{
+    const std::vector<std::u16string> proverbs(BuiltInProverbs().begin(), BuiltInProverbs().end());
+    std::string listed;
+    const std::size_t differing = SlipsThatDiffer(proverbs, listed);
+    EXPECT_EQ(differing, 0u) << differing << " slips differ, among them:" << listed;
+}
+
+// Every reading of the question sets the build made from the dictionary,
+// typed key by key in Hepburn and in Kunrei, reaches the reading in the box
+// as in the input method; and every slip along it in Hepburn goes as there.
+TEST(RomajiInput, EveryReadingOfTheQuestionSetsIsTypedAsInAnInputMethod)
+{
+    std::vector<std::u16string> readings;
+    for (const char* path : {KOTOBA_PROVERBS_SET_FILE, KOTOBA_IDIOMS_SET_FILE}) {
+        const QuestionSetRead read = ReadQuestionSetFile(path);
+        ASSERT_TRUE(read.ok()) << path;
+        for (const SetQuestion& question : read.questions)
+            readings.push_back(question.reading);
+    }
+    std::vector<std::string> untyped;
+    for (const std::u16string& reading : readings) {
+        for (auto style : {romanize::Romanization::Hepburn, romanize::Romanization::Kunrei}) {
+            const std::string romaji = romanize::Romanize(reading, style);
+            const std::u16string keys(romaji.begin(), romaji.end());
+            const std::u16string box = Typed(keys);
+            const std::u16string inputMethod = reference::Shown(keys);
+            if (box != reading || inputMethod != reading)
+                untyped.push_back(Utf8(keys) + " gives " + Utf8(box) + " where the input method gives " +
+                                  Utf8(inputMethod) + " for " + Utf8(reading));
+        }
+    }
+    std::string listed;
+    for (std::size_t i = 0; i < untyped.size() && i < 10; ++i)
+        listed += "\n  " + untyped[i];
+    EXPECT_TRUE(untyped.empty()) << untyped.size() << " of " << readings.size() * 2 << " differ, among them:" << listed;
+    listed.clear();
+    const std::size_t differing = SlipsThatDiffer(readings, listed);
+    EXPECT_EQ(differing, 0u) << differing << " slips differ, among them:" << listed;
 }
 
 TEST(RomajiInput, EveryPrintableKeyOfAKeyboardIsATypingKey)

@@ -6,9 +6,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/question_bank.h"
+#include "core/question_sets.h"
+#include "core/text_encoding.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
 #include "ui/picture_box.h"
@@ -56,6 +61,41 @@ void Commit(TForm1& form, const QString& commit, const QString& preedit = {})
     QApplication::sendEvent(form.EditAns, &event);
 }
 
+// A syllable: a kana with the small ゃ, ゅ or ょ after it.
+std::set<std::u16string> Syllables(std::u16string_view kana)
+{
+    std::set<std::u16string> syllables;
+    for (std::size_t i = 0; i < kana.size(); ++i) {
+        const bool small = i + 1 < kana.size() && std::u16string_view(u"ゃゅょ").find(kana[i + 1]) != std::u16string_view::npos;
+        syllables.emplace(kana.substr(i, small ? 2 : 1));
+        i += small;
+    }
+    return syllables;
+}
+
+// The readings of the question sets the build made that hold a syllable no
+// built-in proverb has, the first with each.
+std::vector<std::u16string> SetReadingsWithNewSyllables()
+{
+    std::set<std::u16string> known;
+    for (std::u16string_view proverb : kotoba::BuiltInProverbs())
+        known.merge(Syllables(proverb));
+    std::vector<std::u16string> readings;
+    for (const char* path : {KOTOBA_PROVERBS_SET_FILE, KOTOBA_IDIOMS_SET_FILE}) {
+        const kotoba::QuestionSetRead read = kotoba::ReadQuestionSetFile(path);
+        if (!read.ok())
+            qFatal("the question set %s cannot be read", path);
+        for (const kotoba::SetQuestion& question : read.questions) {
+            const std::set<std::u16string> syllables = Syllables(question.reading);
+            if (std::any_of(syllables.begin(), syllables.end(), [&](const auto& s) { return !known.count(s); })) {
+                readings.push_back(question.reading);
+                known.insert(syllables.begin(), syllables.end());
+            }
+        }
+    }
+    return readings;
+}
+
 }  // namespace
 
 class RomajiTypingTest : public QObject {
@@ -81,23 +121,30 @@ private slots:
 
     void everyProverbTypedInRomajiScores_data()
     {
-        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("kunrei");
+        const auto builtIn = [](int i) { return QString::fromStdU16String(std::u16string(kotoba::BuiltInProverbs()[i])); };
         for (int i = 0; i < kotoba::kBuiltInCount; ++i)
-            QTest::addRow("%d in Hepburn", i + 1) << i << false;
+            QTest::addRow("%d in Hepburn", i + 1) << builtIn(i) << false;
         // A handful also in Kunrei: si, ti, tu, hu, zi, sya, tya, zya and tt.
         for (int i : {3, 10, 14, 20, 29, 33, 36, 43, 85, 86})
-            QTest::addRow("%d in Kunrei", i + 1) << i << true;
+            QTest::addRow("%d in Kunrei", i + 1) << builtIn(i) << true;
+        // The syllables the question sets add (ぢ, ぴゃ...): the first reading
+        // with each, in both styles. The core tests type every reading.
+        for (const std::u16string& reading : SetReadingsWithNewSyllables())
+            for (bool kunrei : {false, true})
+                QTest::addRow("%s in %s", kotoba::EncodeUtf8(reading).c_str(), kunrei ? "Kunrei" : "Hepburn")
+                    << QString::fromStdU16String(reading) << kunrei;
     }
 
     void everyProverbTypedInRomajiScores()
     {
-        QFETCH(int, entry);
+        QFETCH(QString, answer);
         QFETCH(bool, kunrei);
         StartedWindow w;
         TForm1& form = *w.form;
         RunTitle(form);
-        const std::u16string proverb(kotoba::BuiltInProverbs()[static_cast<std::size_t>(entry)]);
+        const std::u16string proverb = answer.toStdU16String();
         const std::string keys = Romanize(proverb, kunrei ? Romanization::Kunrei : Romanization::Hepburn);
         StartQuestion(form, proverb);
         QCOMPARE(form.focusWidget(), static_cast<QWidget*>(form.EditAns));
