@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "core/question_sets.h"
@@ -100,6 +101,25 @@ private slots:
         form.StandardSetItem->action()->trigger();
         QCOMPARE(QString::fromStdString(w.dir.read("settei.txt")), QStringLiteral("question_set=standard\n"));
         QVERIFY(w.errors.isEmpty());
+    }
+
+    // The sets the build made: each item counts what its whole file holds.
+    void theBuiltSetsCountWhatTheyHold()
+    {
+        const std::string built = KOTOBA_TEST_GAME_DIR "/data/sets/";
+        StartedWindow w([&](const TestDir& dir) {
+            std::filesystem::create_directories(dir.file("data/sets"));
+            for (const char* name : {"proverbs.txt", "idioms.txt"})
+                std::filesystem::copy_file(built + name, dir.file(std::string("data/sets/") + name));
+        });
+        const std::size_t proverbs = kotoba::ReadQuestionSetFile(built + "proverbs.txt").questions.size();
+        const std::size_t idioms = kotoba::ReadQuestionSetFile(built + "idioms.txt").questions.size();
+        QVERIFY(proverbs > 500 && idioms > 2000);
+        QCOMPARE(w.form->ProverbSetItem->caption(), QStringLiteral("ことわざ（%1問）").arg(proverbs));
+        QCOMPARE(w.form->IdiomSetItem->caption(), QStringLiteral("四字熟語（%1問）").arg(idioms));
+        w.form->IdiomSetItem->action()->trigger();
+        w.form->ApplyChosenSet();
+        QCOMPARE(w.form->State.BuiltInCount, static_cast<int>(idioms));
     }
 
     // A game of 四字熟語 asks an idiom, and the idiom typed in romaji scores.
