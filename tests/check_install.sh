@@ -24,6 +24,7 @@ expected=(
   share/games/kotobamazeccha/data/Buzz03.wav
   share/games/kotobamazeccha/data/fanfare5.wav
   share/games/kotobamazeccha/data/meanings.txt
+  share/games/kotobamazeccha/data/ja-meanings.txt
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man6/kotobamazeccha.6
@@ -42,6 +43,8 @@ for file in data/tema.mid data/Doorchm2.wav data/Buzz03.wav data/fanfare5.wav; d
 done
 cmp -s "$build/game/data/meanings.txt" "$prefix/share/games/kotobamazeccha/data/meanings.txt" \
   || fail "data/meanings.txt differs from the one the build made"
+cmp -s "$source/resources/meanings/ja-meanings.txt" "$prefix/share/games/kotobamazeccha/data/ja-meanings.txt" \
+  || fail "data/ja-meanings.txt differs from the game's own"
 for help in コトバマゼッチャ.hlp コトバマゼッチャ.en.hlp; do
   cmp -s "$source/resources/help/$help" "$prefix/share/games/kotobamazeccha/$help" \
     || fail "the help file $help differs from the shipped one"

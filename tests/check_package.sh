@@ -67,6 +67,7 @@ expected=(
   usr/share/games/$name/data/Buzz03.wav
   usr/share/games/$name/data/fanfare5.wav
   usr/share/games/$name/data/meanings.txt
+  usr/share/games/$name/data/ja-meanings.txt
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   usr/share/man/man6/$name.6.gz
