@@ -761,6 +761,8 @@ private slots:
         notebook->sourceChoice()->setCurrentIndex(2);
         QCOMPARE(notebook->summary()->text(), QStringLiteral("Of My Questions you have met 0 and answered 0 right at least once."));
         QCOMPARE(notebook->emptyNote()->text(), QStringLiteral("You have met no proverb of this set yet."));
+        // Only what is due of the set shown is counted.
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("Due &Today (0)"));
         notebook->sourceChoice()->setCurrentIndex(0);
         QCOMPARE(notebook->pages()->tabText(0), QStringLiteral("Proverbs"));
         QSet<QKeySequence> keys;
