@@ -649,6 +649,7 @@ private slots:
         notebook->SelectRow(4);
         QVERIFY2(notebook->detail()->toPlainText().contains(QStringLiteral("\n問題集：ことわざ・四字熟語\n")),
                  qPrintable(notebook->detail()->toPlainText()));
+        Screenshot(notebook, "notebook-sets");
 
         struct Shown {
             const char* source;

@@ -255,9 +255,10 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     setTabOrder(practice_, export_);
 
     countsWidth_ = header->sectionSize(NotebookModel::Right) + header->sectionSize(NotebookModel::Missed);
-    // Every column whole, and the selected proverb's page with room for a
-    // long meaning, beside the game on a screen 1024 pixels wide; where there
-    // is less room the window is narrowed and the columns with it.
+    // Every column whole, the meaning's with room for a short one, and the
+    // selected proverb's page with room for a long meaning; where there is
+    // less room (beside the game on a screen 1024 pixels wide) the window is
+    // narrowed and the columns with it, the meaning's first.
     meaningWidth_ = em * 16;
     int columns = meaningWidth_;
     for (int column = 0; column < NotebookModel::Meaning; ++column)
