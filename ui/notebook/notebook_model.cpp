@@ -98,7 +98,13 @@ bool NotebookModel::Before(int a, int b) const
 
 bool NotebookModel::InSourceShown(int recordIndex) const
 {
-    return !source_ || (sources_[static_cast<std::size_t>(recordIndex)] & kotoba::SourceBit(*source_));
+    if (!source_)
+        return true;
+    // A proverb the record holds and the list has not been told of yet.
+    const auto at = static_cast<std::size_t>(recordIndex);
+    const kotoba::SourceMask sources =
+        at < sources_.size() ? sources_[at] : meanings_.SourcesOf(record_.Records()[at].reading);
+    return sources & kotoba::SourceBit(*source_);
 }
 
 bool NotebookModel::Listed(int recordIndex) const
