@@ -36,6 +36,7 @@ install(FILES
   ${PROJECT_SOURCE_DIR}/resources/data/Buzz03.wav
   ${PROJECT_SOURCE_DIR}/resources/data/fanfare5.wav
   ${GAME_DIR}/data/meanings.txt
+  ${GAME_DIR}/data/ja-meanings.txt
   DESTINATION ${KOTOBA_INSTALL_DATA_DIR}/data)
 install(FILES ${GAME_DIR}/data/sets/proverbs.txt ${GAME_DIR}/data/sets/idioms.txt
         DESTINATION ${KOTOBA_INSTALL_DATA_DIR}/data/sets)

@@ -26,6 +26,7 @@ expected=(
   share/games/kotobamazeccha/data/meanings.txt
   share/games/kotobamazeccha/data/sets/proverbs.txt
   share/games/kotobamazeccha/data/sets/idioms.txt
+  share/games/kotobamazeccha/data/ja-meanings.txt
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man6/kotobamazeccha.6
@@ -45,6 +46,8 @@ done
 for file in data/meanings.txt data/sets/proverbs.txt data/sets/idioms.txt; do
   cmp -s "$build/game/$file" "$prefix/share/games/kotobamazeccha/$file" || fail "$file differs from the one the build made"
 done
+cmp -s "$source/resources/meanings/ja-meanings.txt" "$prefix/share/games/kotobamazeccha/data/ja-meanings.txt" \
+  || fail "data/ja-meanings.txt differs from the game's own"
 for help in コトバマゼッチャ.hlp コトバマゼッチャ.en.hlp; do
   cmp -s "$source/resources/help/$help" "$prefix/share/games/kotobamazeccha/$help" \
     || fail "the help file $help differs from the shipped one"

@@ -69,6 +69,7 @@ expected=(
   usr/share/games/$name/data/meanings.txt
   usr/share/games/$name/data/sets/proverbs.txt
   usr/share/games/$name/data/sets/idioms.txt
+  usr/share/games/$name/data/ja-meanings.txt
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   usr/share/man/man6/$name.6.gz

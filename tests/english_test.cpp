@@ -272,6 +272,8 @@ void WithRecordAndMeanings(const TestDir& dir)
     dir.write("data/meanings.txt",
               "いそがばまわれ\t急がば回れ\tthe long way round is the quick way\tEDICT\n"
               "かねもちけんかせず\t金持ち喧嘩せず\tthe rich do not quarrel\town\n");
+    // The game's Japanese meaning, which a player of English never sees.
+    dir.write("data/ja-meanings.txt", "いそがばまわれ\t急ぐときほど、遠回りでも安全な道を行くほうが早い。\n");
 }
 
 }  // namespace
@@ -732,7 +734,8 @@ private slots:
             {notebook->practiceButton(), QStringLiteral("Add Weak Ones to My Questions")},
             {notebook->exportButton(), QStringLiteral("&Export to Anki…")},
             {notebook->findChild<QLabel*>(QStringLiteral("NotebookSummary")),
-             QStringLiteral("Of the game's 150 proverbs you have met 2 and answered 1 right at least once.")},
+             QStringLiteral("You have met 2 proverbs and answered 1 right at least once.")},
+            {notebook->findChild<QLabel*>(QStringLiteral("NotebookSourceLabel")), QStringLiteral("&Question Set")},
             {notebook->findChild<QLabel*>(QStringLiteral("NotebookCredit")),
              QStringLiteral("The English meanings come from the EDICT dictionary (Electronic Dictionary Research "
                             "and Development Group, CC BY-SA 3.0). Meanings marked * were written for this game.")},
@@ -752,6 +755,20 @@ private slots:
         QCOMPARE(notebook->table()->accessibleName(), QStringLiteral("Proverbs met"));
         QCOMPARE(notebook->detail()->accessibleName(), QStringLiteral("Selected proverb"));
         QCOMPARE(notebook->sortChoice()->accessibleName(), QStringLiteral("Sort by"));
+        QCOMPARE(notebook->sourceChoice()->accessibleName(), QStringLiteral("Question Set"));
+        QStringList sources;
+        for (int i = 0; i < notebook->sourceChoice()->count(); ++i)
+            sources << notebook->sourceChoice()->itemText(i);
+        QCOMPARE(sources, (QStringList{"All", "Standard", "My Questions"}));
+        notebook->sourceChoice()->setCurrentIndex(1);
+        QCOMPARE(notebook->summary()->text(),
+                 QStringLiteral("Of the 150 questions of the set Standard you have met 2 and answered 1 right at least once."));
+        notebook->sourceChoice()->setCurrentIndex(2);
+        QCOMPARE(notebook->summary()->text(), QStringLiteral("Of My Questions you have met 0 and answered 0 right at least once."));
+        QCOMPARE(notebook->emptyNote()->text(), QStringLiteral("You have met no proverb of this set yet."));
+        // Only what is due of the set shown is counted.
+        QCOMPARE(notebook->dueButton()->text(), QStringLiteral("Due &Today (0)"));
+        notebook->sourceChoice()->setCurrentIndex(0);
         QCOMPARE(notebook->pages()->tabText(0), QStringLiteral("Proverbs"));
         QSet<QKeySequence> keys;
         for (QAbstractButton* button : {static_cast<QAbstractButton*>(notebook->allButton()),
@@ -761,7 +778,8 @@ private slots:
                                         static_cast<QAbstractButton*>(notebook->exportButton())})
             keys << QKeySequence::mnemonic(button->text());
         keys << QKeySequence(Qt::ALT | Qt::Key_S);  // the sort choice's label
-        QCOMPARE(keys.size(), 6);
+        keys << QKeySequence(Qt::ALT | Qt::Key_Q);  // the set choice's label
+        QCOMPARE(keys.size(), 7);
 
         // The headings, each within its column, as the notebook opens beside
         // the game on this small screen (narrowed, it may leave the counts'
@@ -769,7 +787,7 @@ private slots:
         // and when they come back.
         QHeaderView* header = notebook->table()->horizontalHeader();
         QAbstractItemModel* model = notebook->table()->model();
-        const QStringList headings{"Reading", "Kanji", "Next Review", "Recall", "Right", "Missed"};
+        const QStringList headings{"Reading", "Kanji", "Next Review", "Recall", "Right", "Missed", "Meaning"};
         QCOMPARE(model->columnCount(), headings.size());
         for (const bool wide : {false, true}) {
             if (wide) {
@@ -796,17 +814,24 @@ private slots:
         QCOMPARE(model->data(model->index(0, NotebookModel::NextReview)).toString(), QStringLiteral("Overdue 13 days"));
         QCOMPARE(model->data(model->index(0, NotebookModel::Recall)).toString(), QStringLiteral("52%"));
         QCOMPARE(model->data(model->index(1, NotebookModel::NextReview)).toString(), QStringLiteral("New"));
+        // Under English the meaning is the English one, unmarked, and the
+        // row has no tooltip.
+        QCOMPARE(model->data(model->index(0, NotebookModel::Meaning)).toString(),
+                 QStringLiteral("the long way round is the quick way"));
+        QVERIFY(!model->data(model->index(0, NotebookModel::Reading), Qt::ToolTipRole).isValid());
         // The selected proverb in full; the game's own meaning is marked *.
         notebook->SelectRow(-1);
         QCOMPARE(notebook->detail()->toPlainText(), QStringLiteral("Select a proverb in the list to read all of it here."));
         notebook->SelectRow(0);
         QCOMPARE(notebook->detail()->toPlainText(),
-                 QStringLiteral("急がば回れ\nいそがばまわれ\nthe long way round is the quick way\nRight: 0, missed: 2 (weak)\n"
+                 QStringLiteral("急がば回れ\nいそがばまわれ\nthe long way round is the quick way\nQuestion set: Standard\n"
+                                "Right: 0, missed: 2 (weak)\n"
                                 "Last met: 2026-12-01\nNext review: Overdue 13 days. The chance that you recall it today: 52%."));
         notebook->SelectRow(1);
         QCOMPARE(notebook->detail()->toPlainText(),
                  QStringLiteral("金持ち喧嘩せず\nかねもちけんかせず\n*the rich do not quarrel\n"
-                                "(This meaning was written for the game; the EDICT dictionary lacks it.)\nRight: 3, missed: 0\n"
+                                "(This meaning was written for the game; the EDICT dictionary lacks it.)\nQuestion set: Standard\n"
+                                "Right: 3, missed: 0\n"
                                 "Last met: 2026-12-02\nNew: not answered since the answer log began. Its next answer sets "
                                 "the day of its review."));
         SaveShot(notebook->grab(), "notebook");

@@ -29,6 +29,10 @@
 #include "core/file_io.h"
 #include "core/learning/answer_log.h"
 #include "core/learning/local_time.h"
+#include "core/learning/review_schedule.h"
+#include "core/notebook_meanings.h"
+#include "core/proverb_notebook.h"
+#include "core/question_sets.h"
 #include "core/text_encoding.h"
 #include "ui/game_timer.h"
 #include "ui/menu_item.h"
@@ -59,6 +63,44 @@ const char kMeanings[] =
 void WithMeanings(const TestDir& dir)
 {
     dir.write("data/meanings.txt", kMeanings);
+}
+
+// The game's Japanese meaning of one of them, and sets of a few questions in
+// the layout of the built ones: せいてんのへきれき in the proverbs' set too
+// (where it keeps the built-in form and meaning), ふうりんかざん in both sets.
+const char kJapaneseMeanings[] = "# test\nせいてんのへきれき\t晴れた空に急に雷が鳴るように、思いがけないことが起きること。\n";
+const char kProverbSet[] =
+    "#questions=3\n"
+    "# test set\n"
+    "せいてんのへきれき\t晴天の霹靂\ta sudden thunderclap\tEDICT\n"
+    "ねこにこばん\t猫に小判\tpearls before swine\tEDICT\n"
+    "ふうりんかざん\t風林火山\tswift as the wind, still as the forest\tEDICT\n";
+const char kIdiomSet[] =
+    "#questions=2\n"
+    "いちごいちえ\t一期一会\tonce-in-a-lifetime meeting\tEDICT\n"
+    "ふうりんかざん\t風林火山\tthe four virtues of an army\tEDICT\n";
+
+void WithSets(const TestDir& dir)
+{
+    WithMeanings(dir);
+    dir.write("data/ja-meanings.txt", kJapaneseMeanings);
+    dir.write("data/sets/proverbs.txt", kProverbSet);
+    dir.write("data/sets/idioms.txt", kIdiomSet);
+}
+
+QStringList Items(QComboBox* choice)
+{
+    QStringList items;
+    for (int i = 0; i < choice->count(); ++i)
+        items << choice->itemText(i);
+    return items;
+}
+
+void ChooseSource(NotebookWindow* notebook, const QString& name)
+{
+    const int index = notebook->sourceChoice()->findText(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    notebook->sourceChoice()->setCurrentIndex(index);
 }
 
 // The window after its title, its notebook counting on kToday.
@@ -225,26 +267,29 @@ private slots:
         // In あいうえお order; さるもきからおちる was never asked and is not listed.
         QCOMPARE(Readings(notebook), (QStringList{"かねもちけんかせず", "じさくのもんだい", "せいてんのへきれき"}));
         // Missed: back tomorrow; answered right at once: in eight days.
-        QCOMPARE(Row(notebook, 0), (QStringList{"かねもちけんかせず", "金持ち喧嘩せず", "明日", "100%", "0", "1"}));
-        QCOMPARE(Row(notebook, 1), (QStringList{"じさくのもんだい", "", "2026-12-23", "100%", "1", "0"}));
+        // With no Japanese meanings in the game's folder, the English ones
+        // are shown marked.
+        QCOMPARE(Row(notebook, 0), (QStringList{"かねもちけんかせず", "金持ち喧嘩せず", "明日", "100%", "0", "1",
+                                                "（英語）the rich do not quarrel"}));
+        QCOMPARE(Row(notebook, 1), (QStringList{"じさくのもんだい", "", "2026-12-23", "100%", "1", "0", ""}));
         // Missed after an easy answer the same day: sooner than eight days.
-        QCOMPARE(Row(notebook, 2), (QStringList{"せいてんのへきれき", "青天の霹靂", "2026-12-18", "100%", "1", "1"}));
+        QCOMPARE(Row(notebook, 2), (QStringList{"せいてんのへきれき", "青天の霹靂", "2026-12-18", "100%", "1", "1",
+                                                "（英語）thunder from a clear sky"}));
         // The selected proverb in full, the game's own meaning marked.
         notebook->SelectRow(2);
         QCOMPARE(notebook->detail()->toPlainText(),
-                 QStringLiteral("青天の霹靂\nせいてんのへきれき\nthunder from a clear sky\n正解 1 回、不正解 1 回（苦手）\n"
+                 QStringLiteral("青天の霹靂\nせいてんのへきれき\n（英語）thunder from a clear sky\n問題集：標準\n"
+                                "正解 1 回、不正解 1 回（苦手）\n"
                                 "最後に出会った日：2026-12-15\n次の復習：2026-12-18。今日思い出せる見込みは 100% です。"));
         notebook->SelectRow(0);
         QVERIFY2(notebook->detail()->toPlainText().contains(
-                     QStringLiteral("＊the rich do not quarrel\n（この意味はゲームのために書いたもので、辞書 EDICT にはありません）")),
+                     QStringLiteral("（英語）＊the rich do not quarrel\n（この意味はゲームのために書いたもので、辞書 EDICT にはありません）")),
                  qPrintable(notebook->detail()->toPlainText()));
         notebook->SelectRow(1);
         QVERIFY2(notebook->detail()->toPlainText().startsWith(
-                     QStringLiteral("じさくのもんだい\n（このことわざの漢字と意味は、意味のファイルにありません）")),
+                     QStringLiteral("じさくのもんだい\n（このことわざの漢字と意味は、意味のファイルにありません）\n問題集：自作\n")),
                  qPrintable(notebook->detail()->toPlainText()));
-        QVERIFY2(notebook->summary()->text().contains(
-                     QStringLiteral("ことわざ 150 個のうち、出会ったのは 2 個、一度でも正解したのは 1 個")),
-                 qPrintable(notebook->summary()->text()));
+        QCOMPARE(notebook->summary()->text(), QStringLiteral("出会ったことわざは 3 個、一度でも正解したのは 2 個です。"));
         Screenshot(notebook, "notebook");
 
         form.Notebook().WaitUntilSaved();
@@ -518,10 +563,205 @@ private slots:
                              "# 英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、"
                              "CC BY-SA 3.0）によります。\n"
                              "じさくのもんだい\t\t\t自作\n"
-                             "せいてんのへきれき\t青天の霹靂\tthunder from a clear sky\t苦手 標準\n"));
+                             "せいてんのへきれき\t青天の霹靂\t（英語）thunder from a clear sky\t苦手 標準\n"));
         QVERIFY2(notebook->message()->text().startsWith(QStringLiteral("2 個のことわざを ") +
                                                          QString::fromStdString(w.dir.file("anki.txt"))),
                  qPrintable(notebook->message()->text()));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    // Under Japanese the game's Japanese meaning, with the English one in the
+    // row's tooltip, and the English one marked where the game wrote none;
+    // under English the English one alone.
+    void theMeaningFollowsTheGamesLanguage()
+    {
+        kotoba::NotebookMeanings meanings;
+        meanings.builtIn = kotoba::ParseProverbMeanings(kMeanings);
+        meanings.japanese = kotoba::ParseJapaneseMeanings(kJapaneseMeanings);
+        meanings.AddSet(kotoba::QuestionSet::Idioms, kotoba::ParseQuestionSet(kIdiomSet).questions);
+        const kotoba::ProverbNotebook record = kotoba::ProverbNotebook::Parse(
+            "せいてんのへきれき\t1\t0\t2026-12-01\nかねもちけんかせず\t1\t0\t2026-12-01\n"
+            "いちごいちえ\t1\t0\t2026-12-01\nじさくのもんだい\t1\t0\t2026-12-01\n");
+        const kotoba::ReviewSchedule schedule;
+        struct Case {
+            const char* reading;
+            bool japanese;
+            const char* shown;
+            const char* tooltip;  // null: none
+        };
+        const Case cases[] = {
+            {"せいてんのへきれき", true, "晴れた空に急に雷が鳴るように、思いがけないことが起きること。", "thunder from a clear sky"},
+            {"せいてんのへきれき", false, "thunder from a clear sky", nullptr},
+            {"かねもちけんかせず", true, "（英語）the rich do not quarrel", "＊the rich do not quarrel"},
+            {"かねもちけんかせず", false, "the rich do not quarrel", nullptr},
+            {"いちごいちえ", true, "（英語）once-in-a-lifetime meeting", "once-in-a-lifetime meeting"},
+            {"いちごいちえ", false, "once-in-a-lifetime meeting", nullptr},
+            {"じさくのもんだい", true, "", nullptr},
+        };
+        for (const Case& c : cases) {
+            const NotebookModel model(record, meanings, schedule, kotoba::DayNumber(2026, 12, 15), c.japanese);
+            const int row = model.RowOf(record.IndexOf(c.reading));
+            const QString what = QStringLiteral("%1 in %2").arg(QString::fromUtf8(c.reading), c.japanese ? "Japanese" : "English");
+            QVERIFY2(row >= 0, qPrintable(what));
+            QCOMPARE(model.data(model.index(row, NotebookModel::Meaning)).toString(), QString::fromUtf8(c.shown));
+            for (const int column : {int(NotebookModel::Reading), int(NotebookModel::Meaning)}) {
+                const QVariant tooltip = model.data(model.index(row, column), Qt::ToolTipRole);
+                QVERIFY2(tooltip.isValid() == (c.tooltip != nullptr), qPrintable(what));
+                if (c.tooltip)
+                    QCOMPARE(tooltip.toString(), QString::fromUtf8(c.tooltip));
+            }
+        }
+    }
+
+    // Every set's proverbs met, each with the sets it is in; one set at a
+    // time, its 苦手 alone practised and its proverbs alone exported.
+    void listsTheProverbsOfEverySetAndShowsOne()
+    {
+        StartedWindow w(WithSets);
+        TForm1& form = *w.form;
+        Ready(w);
+        Play(form, u"せいてんのへきれき", false);  // built-in, and in the proverbs' set
+        Play(form, u"ねこにこばん", false);
+        Play(form, u"ふうりんかざん", false);  // in both sets
+        Play(form, u"いちごいちえ", true);
+        Play(form, u"じさくのもんだい", false);
+        NotebookWindow* notebook = OpenNotebook(form);
+        QComboBox* choice = notebook->sourceChoice();
+        QCOMPARE(Items(choice), (QStringList{"すべて", "標準", "ことわざ", "四字熟語", "自作"}));
+        QCOMPARE(choice->accessibleName(), QStringLiteral("問題集"));
+        QCOMPARE(choice->currentText(), QStringLiteral("すべて"));
+
+        // A set's kanji and meaning; the built-in proverb keeps its own, and
+        // shows the game's Japanese meaning.
+        const QAbstractItemModel* model = notebook->table()->model();
+        QCOMPARE(Readings(notebook),
+                 (QStringList{"いちごいちえ", "じさくのもんだい", "せいてんのへきれき", "ねこにこばん", "ふうりんかざん"}));
+        QCOMPARE(Row(notebook, 4).mid(NotebookModel::KanjiForm, 1), QStringList{"風林火山"});
+        QCOMPARE(Row(notebook, 4)[NotebookModel::Meaning], QStringLiteral("（英語）swift as the wind, still as the forest"));
+        QCOMPARE(Row(notebook, 2)[NotebookModel::KanjiForm], QStringLiteral("青天の霹靂"));
+        QCOMPARE(model->data(model->index(2, NotebookModel::Reading), Qt::ToolTipRole).toString(),
+                 QStringLiteral("thunder from a clear sky"));
+        notebook->SelectRow(2);
+        QCOMPARE(notebook->detail()->toPlainText(),
+                 QStringLiteral("青天の霹靂\nせいてんのへきれき\n晴れた空に急に雷が鳴るように、思いがけないことが起きること。\n"
+                                "英語：thunder from a clear sky\n問題集：標準・ことわざ\n正解 0 回、不正解 1 回（苦手）\n"
+                                "最後に出会った日：2026-12-15\n次の復習：明日。今日思い出せる見込みは 100% です。"));
+        notebook->SelectRow(4);
+        QVERIFY2(notebook->detail()->toPlainText().contains(QStringLiteral("\n問題集：ことわざ・四字熟語\n")),
+                 qPrintable(notebook->detail()->toPlainText()));
+        Screenshot(notebook, "notebook-sets");
+
+        struct Shown {
+            const char* source;
+            QStringList readings;
+            const char* summary;
+        };
+        const Shown shown[] = {
+            {"標準", {"せいてんのへきれき"}, "問題集「標準」の 150 個のうち、出会ったのは 1 個、一度でも正解したのは 0 個です。"},
+            {"ことわざ", {"せいてんのへきれき", "ねこにこばん", "ふうりんかざん"},
+             "問題集「ことわざ」の 3 個のうち、出会ったのは 3 個、一度でも正解したのは 0 個です。"},
+            {"四字熟語", {"いちごいちえ", "ふうりんかざん"},
+             "問題集「四字熟語」の 2 個のうち、出会ったのは 2 個、一度でも正解したのは 1 個です。"},
+            {"自作", {"じさくのもんだい"}, "自作問題で出会ったのは 1 個、一度でも正解したのは 0 個です。"},
+            {"すべて", {"いちごいちえ", "じさくのもんだい", "せいてんのへきれき", "ねこにこばん", "ふうりんかざん"},
+             "出会ったことわざは 5 個、一度でも正解したのは 1 個です。"},
+        };
+        for (const Shown& source : shown) {
+            ChooseSource(notebook, QString::fromUtf8(source.source));
+            QCOMPARE(Readings(notebook), source.readings);
+            QCOMPARE(notebook->summary()->text(), QString::fromUtf8(source.summary));
+        }
+        // With the 苦手 filter too.
+        notebook->weakButton()->setChecked(true);
+        ChooseSource(notebook, QStringLiteral("四字熟語"));
+        QCOMPARE(Readings(notebook), QStringList{"ふうりんかざん"});
+
+        // The practice button takes the 苦手 of the set shown alone.
+        notebook->practiceButton()->click();
+        QCOMPARE(w.dir.read("mondai.txt"), std::string("ふうりんかざん\n"));
+        QVERIFY2(notebook->message()->text().contains(QStringLiteral("1 個を自作問題")), qPrintable(notebook->message()->text()));
+        // A set without a 苦手 proverb leaves nothing to practise.
+        ChooseSource(notebook, QStringLiteral("標準"));
+        QVERIFY(notebook->practiceButton()->isEnabled());
+        notebook->allButton()->setChecked(true);
+        Play(form, u"せいてんのへきれき", true);
+        Play(form, u"せいてんのへきれき", true);
+        QVERIFY(!notebook->practiceButton()->isEnabled());
+
+        // The export: the set shown, each note tagged with its sets.
+        ChooseSource(notebook, QStringLiteral("ことわざ"));
+        w.files = {QString::fromStdString(w.dir.file("anki.txt"))};
+        notebook->exportButton()->click();
+        QCOMPARE(w.dir.read("anki.txt"),
+                 std::string("#separator:tab\n#html:false\n#columns:読み\t漢字\t意味\tタグ\n#tags column:4\n"
+                             "# 英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、"
+                             "CC BY-SA 3.0）によります。\n"
+                             "せいてんのへきれき\t青天の霹靂\t晴れた空に急に雷が鳴るように、思いがけないことが起きること。\t標準 ことわざ\n"
+                             "ねこにこばん\t猫に小判\t（英語）pearls before swine\t苦手 ことわざ\n"
+                             "ふうりんかざん\t風林火山\t（英語）swift as the wind, still as the forest\t苦手 ことわざ 四字熟語\n"));
+        QVERIFY2(notebook->message()->text().startsWith(QStringLiteral("3 個のことわざを ")),
+                 qPrintable(notebook->message()->text()));
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
+    }
+
+    // A set whose file is missing or damaged is not known: no choice of it,
+    // and its proverbs count as the player's own; the rest reads as ever.
+    void aMissingOrDamagedSetIsNotKnown_data()
+    {
+        QTest::addColumn<QByteArray>("proverbs");  // empty: no file
+        QTest::addColumn<QByteArray>("idioms");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("sources");
+        QTest::addColumn<QString>("kanji");
+        const QByteArray proverbs = kProverbSet;
+        const QByteArray idioms = kIdiomSet;
+        QTest::newRow("idioms missing") << proverbs << QByteArray() << QStringList{"すべて", "標準", "ことわざ", "自作"}
+                                        << "いちごいちえ" << "自作" << "";
+        QTest::newRow("both missing") << QByteArray() << QByteArray() << QStringList{"すべて", "標準", "自作"}
+                                      << "ふうりんかざん" << "自作" << "";
+        QTest::newRow("a count that does not match")
+            << QByteArray(proverbs).replace("#questions=3", "#questions=4") << idioms
+            << QStringList{"すべて", "標準", "四字熟語", "自作"} << "ふうりんかざん" << "四字熟語" << "風林火山";
+        QTest::newRow("no count") << QByteArray(proverbs).replace("#questions=3\n", "") << idioms
+                                  << QStringList{"すべて", "標準", "四字熟語", "自作"} << "ねこにこばん" << "自作" << "";
+        QTest::newRow("a line that is no question")
+            << proverbs << QByteArray(idioms).replace("いちごいちえ\t", "イチゴイチエ\t")
+            << QStringList{"すべて", "標準", "ことわざ", "自作"} << "ふうりんかざん" << "ことわざ" << "風林火山";
+        QTest::newRow("a folder") << QByteArray("/") << idioms << QStringList{"すべて", "標準", "四字熟語", "自作"}
+                                  << "いちごいちえ" << "四字熟語" << "一期一会";
+    }
+    void aMissingOrDamagedSetIsNotKnown()
+    {
+        QFETCH(QByteArray, proverbs);
+        QFETCH(QByteArray, idioms);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, reading);
+        QFETCH(QString, sources);
+        QFETCH(QString, kanji);
+        StartedWindow w([&](const TestDir& dir) {
+            WithMeanings(dir);
+            for (const auto& [file, bytes] : {std::pair{"data/sets/proverbs.txt", proverbs}, std::pair{"data/sets/idioms.txt", idioms}}) {
+                if (bytes == "/")
+                    fs::create_directories(dir.file(file));
+                else if (!bytes.isEmpty())
+                    dir.write(file, bytes.toStdString());
+            }
+        });
+        Ready(w);
+        const std::u16string asked = reading.toStdU16String();
+        Play(*w.form, asked.c_str(), true);
+        Play(*w.form, u"せいてんのへきれき", true);
+        NotebookWindow* notebook = OpenNotebook(*w.form);
+        QCOMPARE(Items(notebook->sourceChoice()), choices);
+        const int row = Readings(notebook).indexOf(reading);
+        QCOMPARE(Row(notebook, row)[NotebookModel::KanjiForm], kanji);
+        QCOMPARE(Row(notebook, Readings(notebook).indexOf("せいてんのへきれき"))[NotebookModel::KanjiForm],
+                 QStringLiteral("青天の霹靂"));
+        notebook->SelectRow(row);
+        QVERIFY2(notebook->detail()->toPlainText().contains(QStringLiteral("問題集：") + sources + QLatin1Char('\n')),
+                 qPrintable(notebook->detail()->toPlainText()));
+        QVERIFY(notebook->message()->text().isEmpty());
         QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join('\n')));
     }
 
@@ -786,8 +1026,17 @@ private slots:
         QCOMPARE(Readings(notebook), QStringList{"いそがばまわれ"});
         PressKey(Qt::Key_Left);
         QCOMPARE(Readings(notebook).size(), 3);
-        // Tab goes on to the sort choice, to the list, where the arrows move,
-        // to the selected proverb's page, and then to the buttons.
+        // Tab goes on to the set choice, whose arrows choose the set, to the
+        // sort choice, to the list, where the arrows move, to the selected
+        // proverb's page, and then to the buttons.
+        PressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->sourceChoice()));
+        PressKey(Qt::Key_Down);
+        QCOMPARE(notebook->sourceChoice()->currentText(), QStringLiteral("標準"));
+        QCOMPARE(notebook->summary()->text(),
+                 QStringLiteral("問題集「標準」の 150 個のうち、出会ったのは 3 個、一度でも正解したのは 3 個です。"));
+        PressKey(Qt::Key_Up);
+        QCOMPARE(notebook->sourceChoice()->currentText(), QStringLiteral("すべて"));
         PressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(notebook->sortChoice()));
         PressKey(Qt::Key_Tab);

@@ -9,8 +9,9 @@ source tree this script stands in. The file must be UTF-8 with LF line ends;
 lines starting with # are comments; every other line is reading<TAB>meaning.
 Every built-in reading has exactly one line and no other reading has any.
 A meaning is one or two plain Japanese sentences: 15 to 60 characters, ending
-in 。, with no tab and no Latin letters (a meaning that slipped in from the
-English dictionary would have them).
+in 。, with no tab, no Latin letters and none of the dictionary's markup
+(/ between senses, (n) or (P) tags, {field} or [reading] notes, ; between
+glosses): a meaning that slipped in from the English dictionary would have them.
 
 Prints every fault with its line and exits 1 when there is one, else 0.
 """
@@ -36,6 +37,10 @@ def has_latin_letter(text):
         if ch.isalpha() and unicodedata.name(ch, "").startswith(("LATIN", "FULLWIDTH LATIN")):
             return True
     return False
+
+
+# What EDICT's lines are made of besides their words.
+DICTIONARY_MARKUP = set("/(){}[];")
 
 
 def check(meanings_path, proverbs_path):
@@ -90,6 +95,9 @@ def check(meanings_path, proverbs_path):
             faults.append(f"{where}: meaning of {reading} has more than two sentences")
         if has_latin_letter(meaning):
             faults.append(f"{where}: meaning of {reading} has Latin letters")
+        markup = sorted(DICTIONARY_MARKUP.intersection(meaning))
+        if markup:
+            faults.append(f"{where}: meaning of {reading} has the dictionary's markup {''.join(markup)}")
 
     for reading in readings:
         if reading not in seen:

@@ -38,22 +38,14 @@ std::string Tag(std::string_view word)
     return tag;
 }
 
-const std::unordered_set<std::string>& BuiltInReadings()
-{
-    static const std::unordered_set<std::string> readings = [] {
-        std::unordered_set<std::string> utf8;
-        for (std::u16string_view proverb : BuiltInProverbs())
-            utf8.insert(EncodeUtf8(proverb));
-        return utf8;
-    }();
-    return readings;
-}
-
 }  // namespace
 
-std::string AnkiExportText(const ProverbNotebook& record, const ProverbMeanings& meanings, const AnkiWords& words)
+AnkiExport AnkiExportText(const ProverbNotebook& record, const NotebookMeanings& meanings, const AnkiWords& words,
+                          std::optional<ProverbSource> only)
 {
-    std::string out = "#separator:tab\n#html:false\n#columns:";
+    AnkiExport exported;
+    std::string& out = exported.text;
+    out = "#separator:tab\n#html:false\n#columns:";
     const std::string_view columns[] = {words.readingColumn, words.kanjiColumn, words.meaningColumn, words.tagsColumn};
     for (std::size_t i = 0; i < std::size(columns); ++i) {
         if (i > 0)
@@ -70,30 +62,31 @@ std::string AnkiExportText(const ProverbNotebook& record, const ProverbMeanings&
     std::vector<std::pair<std::u32string, const ProverbRecord*>> proverbs;
     proverbs.reserve(record.Records().size());
     for (const ProverbRecord& proverb : record.Records())
-        proverbs.emplace_back(AiueoSortKey(DecodeUtf8(proverb.reading).value_or(std::u16string())), &proverb);
+        if (!only || (meanings.SourcesOf(proverb.reading) & SourceBit(*only)))
+            proverbs.emplace_back(AiueoSortKey(DecodeUtf8(proverb.reading).value_or(std::u16string())), &proverb);
     std::stable_sort(proverbs.begin(), proverbs.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const std::string weak = Tag(words.weakTag);
-    const std::string builtIn = Tag(words.builtInTag);
-    const std::string own = Tag(words.ownTag);
     for (const auto& [key, proverb] : proverbs) {
-        const auto meaning = meanings.find(proverb->reading);
+        const ProverbMeaning* meaning = meanings.Find(proverb->reading);
         AppendField(out, proverb->reading);
         out += '\t';
-        if (meaning != meanings.end())
-            AppendField(out, meaning->second.form);
+        if (meaning)
+            AppendField(out, meaning->form);
         out += '\t';
-        if (meaning != meanings.end())
-            AppendField(out, meaning->second.meaning);
+        AppendField(out, meanings.ShownMeaning(proverb->reading, words.japanese, words.englishMark));
         out += '\t';
-        std::string tags = BuiltInReadings().contains(proverb->reading) ? builtIn : own;
-        if (IsWeak(*proverb))
-            tags = weak + ' ' + tags;
+        std::string tags = IsWeak(*proverb) ? weak : std::string();
+        const SourceMask sources = meanings.SourcesOf(proverb->reading);
+        for (const ProverbSource source : kProverbSources)
+            if (sources & SourceBit(source))
+                tags += (tags.empty() ? "" : " ") + Tag(words.sourceTags[static_cast<std::size_t>(source)]);
         AppendField(out, tags);
         out += '\n';
+        ++exported.notes;
     }
-    return out;
+    return exported;
 }
 
 }  // namespace kotoba

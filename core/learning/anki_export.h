@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
-#include "core/proverb_meanings.h"
+#include "core/notebook_meanings.h"
 #include "core/proverb_notebook.h"
 
 // The notebook as a text file for Anki's importer (File > Import): UTF-8,
@@ -25,16 +27,28 @@ struct AnkiWords {
     std::string kanjiColumn;
     std::string meaningColumn;
     std::string tagsColumn;
-    std::string weakTag;     // a 苦手 proverb (IsWeak)
-    std::string builtInTag;  // one of the game's own questions
-    std::string ownTag;      // a question of the player's own
+    std::string weakTag;  // a 苦手 proverb (IsWeak)
+    // Where the proverb comes from, by ProverbSource: 標準, ことわざ,
+    // 四字熟語, 自作; a reading in two sets has both tags.
+    std::array<std::string, kProverbSources.size()> sourceTags;
+    // Before an English meaning where the game wrote no Japanese one.
+    std::string englishMark;
     // A comment line after the headers (the dictionary's credit); none when
     // empty. Its line ends become spaces.
     std::string comment;
+    // The meanings in Japanese where the game wrote them (ShownMeaning).
+    bool japanese = false;
 };
 
-// Every proverb of the record, in あいうえお order: its reading, its kanji
-// form and meaning (empty when `meanings` has none), and its tags.
-std::string AnkiExportText(const ProverbNotebook& record, const ProverbMeanings& meanings, const AnkiWords& words);
+struct AnkiExport {
+    std::string text;
+    int notes = 0;
+};
+
+// Every proverb of the record from `only` (every source when nothing), in
+// あいうえお order: its reading, its kanji form and meaning (empty when
+// `meanings` has none), and its tags.
+AnkiExport AnkiExportText(const ProverbNotebook& record, const NotebookMeanings& meanings, const AnkiWords& words,
+                          std::optional<ProverbSource> only = std::nullopt);
 
 }  // namespace kotoba

@@ -394,6 +394,14 @@ All rights reserved.
         <source>成績</source>
         <translation>Progress</translation>
     </message>
+    <message>
+        <source>ことわざ</source>
+        <translation>proverbs</translation>
+    </message>
+    <message>
+        <source>四字熟語</source>
+        <translation>four-character-idioms</translation>
+    </message>
 </context>
 <context>
     <name>NotebookModel</name>
@@ -456,6 +464,42 @@ All rights reserved.
         <source>想起率</source>
         <translation>Recall</translation>
     </message>
+    <message>
+        <source>この問題集で出会ったことわざは、まだありません。</source>
+        <translation>You have met no proverb of this set yet.</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>ことわざ</source>
+        <translation>Proverbs</translation>
+    </message>
+    <message>
+        <source>四字熟語</source>
+        <translation>Four-Character Idioms</translation>
+    </message>
+    <message>
+        <source>自作</source>
+        <translation>My Questions</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>（英語）</source>
+        <translation>(English) </translation>
+    </message>
+    <message>
+        <source>＊</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>意味</source>
+        <translation>Meaning</translation>
+    </message>
 </context>
 <context>
     <name>NotebookWindow</name>
@@ -486,10 +530,6 @@ All rights reserved.
     <message>
         <source>英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、CC BY-SA 3.0）によります。＊の付いた意味はこのゲームのために書いたものです。</source>
         <translation>The English meanings come from the EDICT dictionary (Electronic Dictionary Research and Development Group, CC BY-SA 3.0). Meanings marked * were written for this game.</translation>
-    </message>
-    <message>
-        <source>ゲームのことわざ %1 個のうち、出会ったのは %2 個、一度でも正解したのは %3 個です。</source>
-        <translation>Of the game&apos;s %1 proverbs you have met %2 and answered %3 right at least once.</translation>
     </message>
     <message>
         <source>次の復習の日が今日か、もう過ぎたことわざ</source>
@@ -562,6 +602,38 @@ All rights reserved.
     <message>
         <source>未学習：答えの記録が始まってから、まだ答えていません。次に答えると、復習の日が決まります。</source>
         <translation>New: not answered since the answer log began. Its next answer sets the day of its review.</translation>
+    </message>
+    <message>
+        <source>問題集(&amp;Q)</source>
+        <translation>&amp;Question Set</translation>
+    </message>
+    <message>
+        <source>問題集</source>
+        <translation>Question Set</translation>
+    </message>
+    <message>
+        <source>出会ったことわざは %1 個、一度でも正解したのは %2 個です。</source>
+        <translation>You have met %1 proverbs and answered %2 right at least once.</translation>
+    </message>
+    <message>
+        <source>自作問題で出会ったのは %1 個、一度でも正解したのは %2 個です。</source>
+        <translation>Of My Questions you have met %1 and answered %2 right at least once.</translation>
+    </message>
+    <message>
+        <source>問題集「%1」の %2 個のうち、出会ったのは %3 個、一度でも正解したのは %4 個です。</source>
+        <translation>Of the %2 questions of the set %1 you have met %3 and answered %4 right at least once.</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>英語：</source>
+        <translation>English: </translation>
+    </message>
+    <message>
+        <source>問題集：%1</source>
+        <translation>Question set: %1</translation>
     </message>
 </context>
 <context>
@@ -712,7 +784,7 @@ All rights reserved.
     </message>
     <message>
         <source>この問題集は選べません。ヘルプの「問題集」を見てください。</source>
-        <translation>This set cannot be chosen. See “Question Sets” in the help.</translation>
+        <translation>This set cannot be chosen. See “Question sets” in the help.</translation>
     </message>
 </context>
 <context>

@@ -38,17 +38,6 @@ kotoba::LocalTime ClockNow()
     return kotoba::MakeLocalTime(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second());
 }
 
-const std::vector<std::string>& BuiltInReadings()
-{
-    static const std::vector<std::string> readings = [] {
-        std::vector<std::string> utf8;
-        for (std::u16string_view proverb : kotoba::BuiltInProverbs())
-            utf8.push_back(kotoba::EncodeUtf8(proverb));
-        return utf8;
-    }();
-    return readings;
-}
-
 }  // namespace
 
 NotebookKeeper::NotebookKeeper(Game game) : game_(std::move(game)), now_(&ClockNow) {}
@@ -258,28 +247,60 @@ void NotebookKeeper::WaitUntilSaved()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
+// What keeps the notebook short is told; a question set or the Japanese
+// meanings that cannot be read are only missed: the sets are the game
+// menu's to tell of, and an English meaning stands in for a Japanese one.
+QString NotebookKeeper::ReadMeanings()
+{
+    QString problem;
+    meanings_.emplace();
+    const std::string path = game_.state->DataDir + kotoba::kMeaningsFileName;
+    try {
+        if (kotoba::FileExists(path))
+            meanings_->builtIn = kotoba::ParseProverbMeanings(kotoba::ReadFileBytes(path, SIZE_MAX));
+        else
+            problem = tr("意味のファイル %1 が見つからないため、漢字と意味は表示できません。").arg(QString::fromStdString(path));
+    } catch (const kotoba::GameError& error) {
+        problem = ErrorText(error);
+    }
+    try {
+        const std::string japanese = game_.state->DataDir + kotoba::kJapaneseMeaningsFileName;
+        if (kotoba::FileExists(japanese))
+            meanings_->japanese = kotoba::ParseJapaneseMeanings(kotoba::ReadFileBytes(japanese, SIZE_MAX));
+    } catch (const kotoba::GameError&) {
+    }
+    for (const kotoba::QuestionSetInfo& set : kotoba::kQuestionSets) {
+        if (!set.fileName)
+            continue;
+        const kotoba::QuestionSetRead read = kotoba::ReadQuestionSetFile(game_.state->DataDir + set.fileName);
+        if (read.ok())
+            meanings_->AddSet(set.set, read.questions);
+    }
+    return problem;
+}
+
 void NotebookKeeper::Open()
 {
     LoadRecord();
     QString meaningsProblem;
-    if (!meanings_) {
-        const std::string path = game_.state->DataDir + kotoba::kMeaningsFileName;
-        meanings_.emplace();
-        try {
-            if (kotoba::FileExists(path))
-                meanings_ = kotoba::ParseProverbMeanings(kotoba::ReadFileBytes(path, SIZE_MAX));
-            else
-                meaningsProblem = tr("意味のファイル %1 が見つからないため、漢字と意味は表示できません。")
-                                      .arg(QString::fromStdString(path));
-        } catch (const kotoba::GameError& error) {
-            meaningsProblem = ErrorText(error);
-        }
-    }
+    if (!meanings_)
+        meaningsProblem = ReadMeanings();
     if (!window_) {
-        model_ = new NotebookModel(*record_, *meanings_, schedule_, now_().day, this);
+        model_ = new NotebookModel(*record_, *meanings_, schedule_, now_().day,
+                                   GameLanguage() == kotoba::Language::Japanese, this);
         window_ = new NotebookWindow(model_, game_.window);
+        std::vector<kotoba::ProverbSource> sources;
+        for (const kotoba::QuestionSetInfo& set : kotoba::kQuestionSets)
+            if (meanings_->Knows(set.set))
+                sources.push_back(kotoba::SourceOf(set.set));
+        sources.push_back(kotoba::ProverbSource::Own);
+        window_->ShowSources(sources);
         window_->onPractice = [this] { PracticeWeakProverbs(); };
         window_->onExport = [this] { ExportToAnki(); };
+        window_->onSourceChosen = [this] {
+            window_->ClearAnswer();
+            Refresh();
+        };
         progress_ = new ProgressPage;
         window_->AddPage(progress_, tr("成績"));
         // Drawn when the player turns to it, not before.
@@ -320,25 +341,33 @@ void NotebookKeeper::Refresh()
 {
     int met = 0;
     int answeredRight = 0;
-    for (const std::string& reading : BuiltInReadings()) {
-        if (const kotoba::ProverbRecord* proverb = record_->Find(reading)) {
-            ++met;
-            answeredRight += proverb->right > 0;
-        }
+    bool weak = false;
+    const auto& records = record_->Records();
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        if (!model_->InSourceShown(i))
+            continue;
+        ++met;
+        answeredRight += records[static_cast<std::size_t>(i)].right > 0;
+        weak = weak || kotoba::IsWeak(records[static_cast<std::size_t>(i)]);
     }
-    window_->ShowSummary(kotoba::kBuiltInCount, met, answeredRight);
+    const std::optional<kotoba::ProverbSource> source = model_->source();
+    const int total = source && *source != kotoba::ProverbSource::Own
+                          ? static_cast<int>(meanings_->SizeOf(static_cast<kotoba::QuestionSet>(*source)))
+                          : 0;
+    window_->ShowSummary(source, total, met, answeredRight);
     model_->SetToday(now_().day);
     window_->ShowDueCount(model_->DueCount());
     window_->ShowDetail();
-    const auto& records = record_->Records();
-    window_->SetPracticeEnabled(std::any_of(records.begin(), records.end(), kotoba::IsWeak));
+    window_->SetPracticeEnabled(weak);
 }
 
 void NotebookKeeper::PracticeWeakProverbs()
 {
     std::vector<std::pair<std::u32string, std::u16string>> weak;
-    for (const kotoba::ProverbRecord& proverb : record().Records()) {
-        if (!kotoba::IsWeak(proverb))
+    const auto& records = record().Records();
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const kotoba::ProverbRecord& proverb = records[static_cast<std::size_t>(i)];
+        if (!kotoba::IsWeak(proverb) || !model_->InSourceShown(i))
             continue;
         std::u16string reading = kotoba::DecodeUtf8(proverb.reading).value_or(std::u16string());
         weak.emplace_back(kotoba::AiueoSortKey(reading), std::move(reading));
@@ -388,20 +417,21 @@ void NotebookKeeper::ExportToAnki()
         tr("意味").toStdString(),
         tr("タグ").toStdString(),
         tr("苦手").toStdString(),
-        tr("標準").toStdString(),
-        tr("自作").toStdString(),
+        {tr("標準").toStdString(), tr("ことわざ").toStdString(), tr("四字熟語").toStdString(), tr("自作").toStdString()},
+        NotebookModel::EnglishMark().toStdString(),
         tr("英語の意味は EDICT 辞書（Electronic Dictionary Research and Development Group、CC BY-SA 3.0）によります。")
             .toStdString(),
+        model_->japanese(),
     };
-    const std::string bytes = kotoba::AnkiExportText(record(), *meanings_, words);
+    const kotoba::AnkiExport exported = kotoba::AnkiExportText(record(), *meanings_, words, model_->source());
     try {
-        kotoba::ReplaceFileBytes(QFile::encodeName(dialog.fileName).toStdString(), bytes);
+        kotoba::ReplaceFileBytes(QFile::encodeName(dialog.fileName).toStdString(), exported.text);
     } catch (const std::exception& error) {
         window_->ShowAnswer(tr("Anki 用のファイルを書き出せませんでした。"));
         ShowErrorBox(window_, ErrorText(error));
         return;
     }
     window_->ShowAnswer(tr("%n 個のことわざを %1 に書き出しました。Anki の「ファイル → インポート」で読み込めます。", nullptr,
-                           static_cast<int>(record().Records().size()))
+                           exported.notes)
                             .arg(QDir::toNativeSeparators(dialog.fileName)));
 }

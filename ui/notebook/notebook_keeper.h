@@ -18,7 +18,7 @@
 #include "core/learning/answer_log.h"
 #include "core/learning/local_time.h"
 #include "core/learning/review_schedule.h"
-#include "core/proverb_meanings.h"
+#include "core/notebook_meanings.h"
 #include "core/proverb_notebook.h"
 
 class FileSaveDialog;
@@ -30,8 +30,10 @@ class QWidget;
 // The game's side of the notebook: the player's record (kotowaza.txt) and
 // answer log (kaitou.txt), read when first needed, the record saved and the
 // log appended to after every question on a thread of its own,
-// the meanings (data/meanings.txt), read when the notebook first opens, and
-// the window ことわざ帳.
+// the meanings (data/meanings.txt, the Japanese ones of data/ja-meanings.txt
+// and the question sets' files), read when the notebook first opens, and
+// the window ことわざ帳. A set whose file is missing or damaged is not known:
+// its proverbs count as the player's own, and the notebook offers no choice of it.
 //
 // A record or log that cannot be read or written is told once in the error
 // box, never in the middle of a running question (it waits for the
@@ -76,10 +78,10 @@ public:
     void Open();
     // Shows the notebook if it is closed and gives it the keys (F6 in the game).
     void TakeKeys();
-    // Adds the 苦手 proverbs to mondai.txt; the practice button.
+    // Adds the 苦手 proverbs of the source shown to mondai.txt; the practice button.
     void PracticeWeakProverbs();
-    // Writes the proverbs met to a text file for Anki, where the player
-    // chooses; the export button.
+    // Writes the proverbs met of the source shown to a text file for Anki,
+    // where the player chooses; the export button.
     void ExportToAnki();
 
     NotebookWindow* window() const;
@@ -104,6 +106,7 @@ private:
     std::string RecordPath() const;
     std::string LogPath() const;
     void LoadRecord();
+    QString ReadMeanings();
     bool FolderReady();
     kotoba::BackgroundFileWriter& Writer();
     void Save();
@@ -128,7 +131,7 @@ private:
     kotoba::AnswerLog log_;
     kotoba::ReviewSchedule schedule_;
     bool recordWritable_ = true;
-    std::optional<kotoba::ProverbMeanings> meanings_;
+    std::optional<kotoba::NotebookMeanings> meanings_;
     NotebookModel* model_ = nullptr;
     QPointer<NotebookWindow> window_;
     ProgressPage* progress_ = nullptr;  // owned by the window

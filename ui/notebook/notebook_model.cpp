@@ -20,9 +20,14 @@ constexpr double kNew = std::numeric_limits<double>::max();
 
 }  // namespace
 
-NotebookModel::NotebookModel(const kotoba::ProverbNotebook& record, const kotoba::ProverbMeanings& meanings,
-                             const kotoba::ReviewSchedule& schedule, int today, QObject* parent)
-    : QAbstractTableModel(parent), record_(record), meanings_(meanings), schedule_(schedule), today_(today)
+NotebookModel::NotebookModel(const kotoba::ProverbNotebook& record, const kotoba::NotebookMeanings& meanings,
+                             const kotoba::ReviewSchedule& schedule, int today, bool japanese, QObject* parent)
+    : QAbstractTableModel(parent),
+      record_(record),
+      meanings_(meanings),
+      schedule_(schedule),
+      today_(today),
+      japanese_(japanese)
 {
     for (int i = 0; i < static_cast<int>(record_.Records().size()); ++i)
         Remember(i);
@@ -34,9 +39,11 @@ void NotebookModel::Remember(int recordIndex)
     const auto at = static_cast<std::size_t>(recordIndex);
     if (keys_.size() <= at) {
         keys_.resize(at + 1);
+        sources_.resize(at + 1);
         due_.resize(at + 1, kNew);
         recall_.resize(at + 1, kNew);
         keys_[at] = SortKeyOf(record_.Records()[at].reading);
+        sources_[at] = meanings_.SourcesOf(record_.Records()[at].reading);
     }
     const kotoba::ProverbReview* review = ReviewOf(recordIndex);
     due_[at] = review ? review->dueDay : kNew;
@@ -65,6 +72,14 @@ int NotebookModel::Compare(int a, int b) const
         return order(record_.Records()[ia].right, record_.Records()[ib].right);
     case Missed:
         return order(record_.Records()[ia].missed, record_.Records()[ib].missed);
+    case Meaning: {
+        // Proverbs without a meaning last.
+        const QString ma = ShownMeaningOf(a);
+        const QString mb = ShownMeaningOf(b);
+        if (ma.isEmpty() || mb.isEmpty())
+            return order(ma.isEmpty(), mb.isEmpty());
+        return order(ma, mb);
+    }
     default:
         return order(keys_[ia], keys_[ib]);
     }
@@ -81,8 +96,21 @@ bool NotebookModel::Before(int a, int b) const
     return keyA != keyB ? keyA < keyB : a < b;
 }
 
+bool NotebookModel::InSourceShown(int recordIndex) const
+{
+    if (!source_)
+        return true;
+    // A proverb the record holds and the list has not been told of yet.
+    const auto at = static_cast<std::size_t>(recordIndex);
+    const kotoba::SourceMask sources =
+        at < sources_.size() ? sources_[at] : meanings_.SourcesOf(record_.Records()[at].reading);
+    return sources & kotoba::SourceBit(*source_);
+}
+
 bool NotebookModel::Listed(int recordIndex) const
 {
+    if (!InSourceShown(recordIndex))
+        return false;
     switch (filter_) {
     case Filter::Weak:
         return kotoba::IsWeak(record_.Records()[static_cast<std::size_t>(recordIndex)]);
@@ -108,6 +136,16 @@ void NotebookModel::SetFilter(Filter filter)
         return;
     beginResetModel();
     filter_ = filter;
+    Relist();
+    endResetModel();
+}
+
+void NotebookModel::SetSource(std::optional<kotoba::ProverbSource> source)
+{
+    if (source == source_)
+        return;
+    beginResetModel();
+    source_ = source;
     Relist();
     endResetModel();
 }
@@ -202,12 +240,17 @@ QString NotebookModel::EmptyText() const
         return tr("まだ出会ったことわざはありません。問題を解くと、ここに記録されます。");
     if (filter_ == Filter::Due)
         return tr("今日復習することわざはありません。答えたことわざは、忘れかけるころにここに出ます。");
+    if (filter_ == Filter::All)
+        return tr("この問題集で出会ったことわざは、まだありません。");
     return tr("苦手なことわざはありません。一度でも不正解になり、正解の回数が不正解の回数より多くないことわざが、ここに出ます。");
 }
 
 int NotebookModel::DueCount() const
 {
-    return static_cast<int>(std::count_if(due_.begin(), due_.end(), [this](double due) { return due <= today_; }));
+    int due = 0;
+    for (int i = 0; i < static_cast<int>(due_.size()); ++i)
+        due += due_[static_cast<std::size_t>(i)] <= today_ && InSourceShown(i);
+    return due;
 }
 
 int NotebookModel::rowCount(const QModelIndex& parent) const
@@ -222,8 +265,13 @@ int NotebookModel::columnCount(const QModelIndex& parent) const
 
 const kotoba::ProverbMeaning* NotebookModel::MeaningOf(int recordIndex) const
 {
-    const auto found = meanings_.find(record_.Records()[static_cast<std::size_t>(recordIndex)].reading);
-    return found == meanings_.end() ? nullptr : &found->second;
+    return meanings_.Find(record_.Records()[static_cast<std::size_t>(recordIndex)].reading);
+}
+
+QString NotebookModel::ShownMeaningOf(int recordIndex) const
+{
+    return QString::fromStdString(meanings_.ShownMeaning(record_.Records()[static_cast<std::size_t>(recordIndex)].reading,
+                                                         japanese_, EnglishMark().toStdString()));
 }
 
 const kotoba::ProverbReview* NotebookModel::ReviewOf(int recordIndex) const
@@ -241,6 +289,39 @@ const kotoba::ProverbRecord& NotebookModel::ProverbAt(int row) const
 const kotoba::ProverbMeaning* NotebookModel::MeaningAt(int row) const
 {
     return MeaningOf(RecordAt(row));
+}
+
+QString NotebookModel::ShownMeaningAt(int row) const
+{
+    return ShownMeaningOf(RecordAt(row));
+}
+
+QString NotebookModel::SourceName(kotoba::ProverbSource source)
+{
+    switch (source) {
+    case kotoba::ProverbSource::Standard:
+        return tr("標準");
+    case kotoba::ProverbSource::Proverbs:
+        return tr("ことわざ");
+    case kotoba::ProverbSource::Idioms:
+        return tr("四字熟語");
+    default:
+        return tr("自作");
+    }
+}
+
+QString NotebookModel::SourcesText(kotoba::SourceMask sources)
+{
+    QStringList names;
+    for (const kotoba::ProverbSource source : kotoba::kProverbSources)
+        if (sources & kotoba::SourceBit(source))
+            names << SourceName(source);
+    return names.join(tr("・"));
+}
+
+QString NotebookModel::EnglishMark()
+{
+    return tr("（英語）");
 }
 
 const kotoba::ProverbReview* NotebookModel::ReviewAt(int row) const
@@ -274,8 +355,15 @@ QVariant NotebookModel::data(const QModelIndex& index, int role) const
         return {};
     const int recordIndex = RecordAt(index.row());
     const kotoba::ProverbRecord& proverb = record_.Records()[static_cast<std::size_t>(recordIndex)];
-    if (role == Qt::TextAlignmentRole && index.column() >= Recall)
+    if (role == Qt::TextAlignmentRole && index.column() >= Recall && index.column() != Meaning)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    // Under Japanese the row tells the English meaning too, the words the
+    // dictionary gives.
+    if (role == Qt::ToolTipRole) {
+        const kotoba::ProverbMeaning* meaning = japanese_ ? MeaningOf(recordIndex) : nullptr;
+        return meaning ? QString::fromStdString((meaning->ours ? tr("＊").toStdString() : std::string()) + meaning->meaning)
+                       : QVariant();
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -293,6 +381,8 @@ QVariant NotebookModel::data(const QModelIndex& index, int role) const
         return proverb.right;
     case Missed:
         return proverb.missed;
+    case Meaning:
+        return ShownMeaningOf(recordIndex);
     default:
         return {};
     }
@@ -317,6 +407,8 @@ QVariant NotebookModel::headerData(int section, Qt::Orientation orientation, int
         return tr("正解");
     case Missed:
         return tr("不正解");
+    case Meaning:
+        return tr("意味");
     default:
         return {};
     }

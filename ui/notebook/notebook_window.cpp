@@ -73,6 +73,17 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
                 filterChosen();
         });
 
+    // One source at a time: the built-in proverbs, a question set, the
+    // player's own questions.
+    auto* sourceLabel = new QLabel(tr("問題集(&Q)"), listPage);
+    sourceLabel->setObjectName(QStringLiteral("NotebookSourceLabel"));
+    sourceChoice_ = new QComboBox(listPage);
+    sourceChoice_->setObjectName(QStringLiteral("NotebookSource"));
+    sourceChoice_->setAccessibleName(tr("問題集"));
+    sourceLabel->setBuddy(sourceChoice_);
+    ShowSources({kotoba::ProverbSource::Standard, kotoba::ProverbSource::Own});
+    connect(sourceChoice_, &QComboBox::currentIndexChanged, this, &NotebookWindow::SourceChosen);
+
     // The heading's clicks sort by the mouse; this choice sorts by the keys.
     auto* sortLabel = new QLabel(tr("並べ替え(&S)"), listPage);
     sortChoice_ = new QComboBox(listPage);
@@ -103,6 +114,8 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* header = table_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
+    // The meaning takes whatever width the others leave.
+    header->setSectionResizeMode(NotebookModel::Meaning, QHeaderView::Stretch);
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(em * 2);
     header->setSortIndicator(NotebookModel::Reading, Qt::AscendingOrder);
@@ -200,6 +213,12 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     choice->addWidget(weak_);
     choice->addWidget(due_);
     choice->addStretch();
+    // A row of its own: the names of the sets are long in English, and the
+    // window keeps its width for the list beside the game on a small screen.
+    auto* source = new QHBoxLayout;
+    source->addWidget(sourceLabel);
+    source->addWidget(sourceChoice_);
+    source->addStretch();
     auto* sort = new QHBoxLayout;
     sort->addWidget(sortLabel);
     sort->addWidget(sortChoice_);
@@ -214,6 +233,7 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     // width for the list beside the game on a small screen.
     list->setContentsMargins(0, list->contentsMargins().top(), 0, 0);
     list->addLayout(choice);
+    list->addLayout(source);
     list->addLayout(sort);
     list->addWidget(split, 1);
     list->addLayout(buttons);
@@ -226,7 +246,8 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
 
     setTabOrder(all_, weak_);
     setTabOrder(weak_, due_);
-    setTabOrder(due_, sortChoice_);
+    setTabOrder(due_, sourceChoice_);
+    setTabOrder(sourceChoice_, sortChoice_);
     setTabOrder(sortChoice_, reverse_);
     setTabOrder(reverse_, table_);
     setTabOrder(table_, detail_);
@@ -234,11 +255,13 @@ NotebookWindow::NotebookWindow(NotebookModel* model, QWidget* game)
     setTabOrder(practice_, export_);
 
     countsWidth_ = header->sectionSize(NotebookModel::Right) + header->sectionSize(NotebookModel::Missed);
-    // Every column whole, and the selected proverb's page with room for a
-    // long meaning, beside the game on a screen 1024 pixels wide; where there
-    // is less room the window is narrowed and the columns with it.
-    int columns = 0;
-    for (int column = 0; column < NotebookModel::ColumnCount; ++column)
+    // Every column whole, the meaning's with room for a short one, and the
+    // selected proverb's page with room for a long meaning; where there is
+    // less room (beside the game on a screen 1024 pixels wide) the window is
+    // narrowed and the columns with it, the meaning's first.
+    meaningWidth_ = em * 16;
+    int columns = meaningWidth_;
+    for (int column = 0; column < NotebookModel::Meaning; ++column)
         columns += header->sectionSize(column);
     const int frame = 2 * table_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int margins = layout->contentsMargins().left() + layout->contentsMargins().right() +
@@ -257,12 +280,40 @@ void NotebookWindow::AddPage(QWidget* page, const QString& title)
     pages_->addTab(page, title);
 }
 
-void NotebookWindow::ShowSummary(int builtIn, int met, int answeredRight)
+void NotebookWindow::ShowSummary(std::optional<kotoba::ProverbSource> source, int total, int met, int answeredRight)
 {
-    summary_->setText(tr("ゲームのことわざ %1 個のうち、出会ったのは %2 個、一度でも正解したのは %3 個です。")
-                          .arg(builtIn)
-                          .arg(met)
-                          .arg(answeredRight));
+    if (!source)
+        summary_->setText(tr("出会ったことわざは %1 個、一度でも正解したのは %2 個です。").arg(met).arg(answeredRight));
+    else if (*source == kotoba::ProverbSource::Own)
+        summary_->setText(tr("自作問題で出会ったのは %1 個、一度でも正解したのは %2 個です。").arg(met).arg(answeredRight));
+    else
+        summary_->setText(tr("問題集「%1」の %2 個のうち、出会ったのは %3 個、一度でも正解したのは %4 個です。")
+                              .arg(NotebookModel::SourceName(*source))
+                              .arg(total)
+                              .arg(met)
+                              .arg(answeredRight));
+}
+
+void NotebookWindow::ShowSources(const std::vector<kotoba::ProverbSource>& sources)
+{
+    const QVariant shown = sourceChoice_->currentData();
+    const QSignalBlocker quiet(sourceChoice_);
+    sourceChoice_->clear();
+    sourceChoice_->addItem(tr("すべて"), -1);
+    for (const kotoba::ProverbSource source : sources)
+        sourceChoice_->addItem(NotebookModel::SourceName(source), static_cast<int>(source));
+    const int kept = sourceChoice_->findData(shown);
+    sourceChoice_->setCurrentIndex(std::max(kept, 0));
+    if (kept < 0 && shown.isValid())
+        SourceChosen();
+}
+
+void NotebookWindow::SourceChosen()
+{
+    const int source = sourceChoice_->currentData().toInt();
+    model_->SetSource(source < 0 ? std::nullopt : std::optional(static_cast<kotoba::ProverbSource>(source)));
+    if (onSourceChosen)
+        onSourceChosen();
 }
 
 void NotebookWindow::ShowDueCount(int due)
@@ -293,20 +344,30 @@ void NotebookWindow::ShowDetail()
     const kotoba::ProverbRecord& proverb = model_->ProverbAt(row);
     const kotoba::ProverbMeaning* meaning = model_->MeaningAt(row);
     const kotoba::ProverbReview* review = model_->ReviewAt(row);
+    const std::string* japanese = model_->japanese() ? model_->meanings().JapaneseOf(proverb.reading) : nullptr;
     const QString reading = QString::fromUtf8(proverb.reading).toHtmlEscaped();
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text); };
     QString html;
-    if (meaning) {
+    if (meaning)
         html += QStringLiteral("<p style=\"font-size:xx-large\">%1</p>")
                     .arg(QString::fromUtf8(meaning->form).toHtmlEscaped());
-        html += QStringLiteral("<p style=\"font-size:large\">%1</p>").arg(reading);
-        html += paragraph((meaning->ours ? tr("＊") : QString()) + QString::fromUtf8(meaning->meaning).toHtmlEscaped());
+    html += QStringLiteral("<p style=\"font-size:%1\">%2</p>").arg(meaning ? QStringLiteral("large") : QStringLiteral("xx-large"), reading);
+    if (japanese)
+        html += paragraph(QString::fromUtf8(*japanese).toHtmlEscaped());
+    if (meaning) {
+        // Under Japanese the English meaning is marked as such: after the
+        // game's Japanese one, or in its place.
+        const QString english = (meaning->ours ? tr("＊") : QString()) + QString::fromUtf8(meaning->meaning);
+        html += paragraph((japanese                ? tr("英語：") + english
+                           : model_->japanese() ? NotebookModel::EnglishMark() + english
+                                                : english)
+                              .toHtmlEscaped());
         if (meaning->ours)
             html += paragraph(tr("（この意味はゲームのために書いたもので、辞書 EDICT にはありません）").toHtmlEscaped());
-    } else {
-        html += QStringLiteral("<p style=\"font-size:xx-large\">%1</p>").arg(reading);
+    } else if (!japanese) {
         html += paragraph(tr("（このことわざの漢字と意味は、意味のファイルにありません）").toHtmlEscaped());
     }
+    html += paragraph(tr("問題集：%1").arg(NotebookModel::SourcesText(model_->SourcesAt(row))).toHtmlEscaped());
     html += paragraph(tr("正解 %1 回、不正解 %2 回").arg(proverb.right).arg(proverb.missed).toHtmlEscaped() +
                       (kotoba::IsWeak(proverb) ? tr("（苦手）").toHtmlEscaped() : QString()));
     html += paragraph(tr("最後に出会った日：%1").arg(QString::fromUtf8(proverb.lastDay)).toHtmlEscaped());
@@ -376,7 +437,13 @@ void NotebookWindow::FitColumns()
     QHeaderView* header = table_->horizontalHeader();
     const int em = Em(this);
     const int review = header->sectionSize(NotebookModel::NextReview) + header->sectionSize(NotebookModel::Recall);
-    const int room = table_->viewport()->width() - review;
+    // The meaning, which the proverb's page below shows too, keeps a few
+    // characters while the counts are shown; it goes before the reading and
+    // the kanji form are cut.
+    const int meaningLeast = em * 6;
+    const bool meaningShown = table_->viewport()->width() - review - widest_[0] - widest_[1] >= meaningLeast;
+    header->setSectionHidden(NotebookModel::Meaning, !meaningShown);
+    const int room = table_->viewport()->width() - review - (meaningShown ? meaningLeast : 0);
     const bool countsShown = room - countsWidth_ >= widest_[0] + widest_[1];
     header->setSectionHidden(NotebookModel::Right, !countsShown);
     header->setSectionHidden(NotebookModel::Missed, !countsShown);

@@ -3,6 +3,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/notebook_meanings.h"
 
 class NotebookModel;
 class QCheckBox;
@@ -31,9 +35,12 @@ public:
     // A page after those there, with its tab's title.
     void AddPage(QWidget* page, const QString& title);
 
-    // The line at the top: of the built-in proverbs, how many met and how
-    // many answered right at least once.
-    void ShowSummary(int builtIn, int met, int answeredRight);
+    // The line at the top: of the source shown (every source when nothing),
+    // how many proverbs met and how many answered right at least once; of a
+    // question set, out of how many (`total`).
+    void ShowSummary(std::optional<kotoba::ProverbSource> source, int total, int met, int answeredRight);
+    // The sources the set choice offers after すべて, in this order.
+    void ShowSources(const std::vector<kotoba::ProverbSource>& sources);
     // The count in the 今日の復習 choice.
     void ShowDueCount(int due);
     // Selects the row and scrolls to it, leaving the focus where it is; -1
@@ -53,12 +60,15 @@ public:
     std::function<void()> onPractice;
     // The export button was pressed.
     std::function<void()> onExport;
+    // Another source was chosen; the list shows it already.
+    std::function<void()> onSourceChosen;
 
     QLabel* summary() const { return summary_; }
     QTabWidget* pages() const { return pages_; }
     QRadioButton* allButton() const { return all_; }
     QRadioButton* weakButton() const { return weak_; }
     QRadioButton* dueButton() const { return due_; }
+    QComboBox* sourceChoice() const { return sourceChoice_; }
     QComboBox* sortChoice() const { return sortChoice_; }
     QCheckBox* reverseButton() const { return reverse_; }
     QTableView* table() const { return table_; }
@@ -80,6 +90,7 @@ private:
     // The note over an empty list, saying how it fills.
     void ShowWhetherEmpty();
     void SortChosen();
+    void SourceChosen();
     void ShowSort(int column, Qt::SortOrder order);
 
     NotebookModel* model_;
@@ -89,6 +100,7 @@ private:
     QRadioButton* all_;
     QRadioButton* weak_;
     QRadioButton* due_;
+    QComboBox* sourceChoice_;
     QComboBox* sortChoice_;
     QCheckBox* reverse_;
     QTableView* table_;
@@ -100,6 +112,7 @@ private:
     QString note_;
     QString answer_;
     int widest_[2] = {};  // the reading's and the kanji form's full widths
+    int meaningWidth_ = 0;  // what the meaning has at the window's own size
     int countsWidth_ = 0;
     QSize defaultSize_;
 };
