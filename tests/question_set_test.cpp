@@ -88,12 +88,14 @@ private slots:
             QVERIFY(item->enabled());
             QCOMPARE(item->action()->toolTip(), QStringLiteral("次に新しいゲームを始めたときから、この問題集で出題します。"));
         }
+        // The set itself is read once the title is over: the start never waits for it.
+        QCOMPARE(form.State.BuiltInCount, 150);
+        RunTitle(form);
         QCOMPARE(form.State.BuiltInCount, 4);
         QCOMPARE(form.State.TotalCount, 5);
         QCOMPARE(BankQuestions(form.State, 1, 4), IdiomReadings());
         QCOMPARE(form.State.Bank[5], std::u16string(u"じさくもんだい"));
 
-        RunTitle(form);
         QVERIFY(form.SetMenu->enabled());
         form.ProverbSetItem->action()->trigger();
         QVERIFY(form.ProverbSetItem->checked() && !form.IdiomSetItem->checked());
@@ -196,6 +198,7 @@ private slots:
             dir.write("settei.txt", "question_set=idioms\n");
         });
         TForm1& form = *w.form;
+        RunTitle(form);
         QCOMPARE(form.IdiomSetItem->caption(), caption);
         QVERIFY(!form.IdiomSetItem->enabled());
         QVERIFY2(form.IdiomSetItem->action()->toolTip().contains(why), qPrintable(form.IdiomSetItem->action()->toolTip()));
@@ -206,7 +209,6 @@ private slots:
         QCOMPARE(form.State.Bank[1], std::u16string(u"おににかなぼう"));
         // The player's choice stays as it was: the set comes back once its file does.
         QCOMPARE(QString::fromStdString(w.dir.read("settei.txt")), QStringLiteral("question_set=idioms\n"));
-        RunTitle(form);
         form.BitBtnStart->click();
         QVERIFY(!form.State.Answer.empty());
         QVERIFY(w.errors.isEmpty());

@@ -560,7 +560,6 @@ void TForm1::FormShow()
 
     kotoba::BuildBank(State, [this] { LoadOwnQuestions(); });
     ShowQuestionSets();
-    ApplyChosenSet();
 
     ResetGame();
 
@@ -787,6 +786,9 @@ void TForm1::EndTitleSequence()
         N4->setEnabled(true);
         N5->setEnabled(true);
     }
+    // The kept set is read once the window shows, so that the start never
+    // waits for a file of thousands of questions.
+    ApplyChosenSet();
     OfferResume();
     ShowLevel();
     ShowTotalScore();

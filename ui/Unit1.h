@@ -195,8 +195,9 @@ public:
     void LoadOwnQuestions();
     // 問題集's items as their files say, read from the first line alone.
     void ShowQuestionSets();
-    // The bank asks the checked set from now on; a set whose file turns out
-    // damaged is disabled, and 標準 asks in its place.
+    // The bank asks the checked set from now on (at the title's end and at
+    // a new game's first question); a set whose file turns out damaged is
+    // disabled, and 標準 asks in its place.
     void ApplyChosenSet();
     void ShuffleAnswer();
     void PickQuestion();
