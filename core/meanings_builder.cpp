@@ -15,18 +15,7 @@ namespace kotoba {
 namespace {
 
 const char kHeader[] =
-    "# The kanji form and English meaning of each built-in proverb of コトバマゼッチャ.\n"
-    "# reading<TAB>kanji form<TAB>meaning<TAB>source, in UTF-8.\n"
-    "#\n"
-    "# Source EDICT: taken from the EDICT Japanese-English dictionary file, the\n"
-    "# property of the Electronic Dictionary Research and Development Group\n"
-    "# (James William Breen and the Group, https://www.edrdg.org/), used in\n"
-    "# conformance with the Group's licence under the Creative Commons\n"
-    "# Attribution-ShareAlike Licence (V3.0),\n"
-    "# https://creativecommons.org/licenses/by-sa/3.0/. This file is an\n"
-    "# adaptation of the dictionary (the entries for these readings, their\n"
-    "# glosses shortened) and is distributed under the same licence.\n"
-    "# Source own: the kanji form and meaning written for the game.\n";
+    "# The kanji form and English meaning of each built-in proverb of コトバマゼッチャ.\n";
 
 // EUC-JP to UTF-8, one line at a time; nothing for bytes that are not EUC-JP.
 class EucJpDecoder {
@@ -103,6 +92,23 @@ bool HeadFormsStartWithOneOf(std::string_view line, const std::unordered_set<std
 
 }  // namespace
 
+std::string DictionaryCredit(std::string_view adaptedEntries)
+{
+    return "# reading<TAB>kanji form<TAB>meaning<TAB>source, in UTF-8.\n"
+           "#\n"
+           "# Source EDICT: taken from the EDICT Japanese-English dictionary file, the\n"
+           "# property of the Electronic Dictionary Research and Development Group\n"
+           "# (James William Breen and the Group, https://www.edrdg.org/), used in\n"
+           "# conformance with the Group's licence under the Creative Commons\n"
+           "# Attribution-ShareAlike Licence (V3.0),\n"
+           "# https://creativecommons.org/licenses/by-sa/3.0/. This file is an\n"
+           "# adaptation of the dictionary (" +
+           std::string(adaptedEntries) +
+           ", their\n"
+           "# glosses shortened) and is distributed under the same licence.\n"
+           "# Source own: the kanji form and meaning written for the game.\n";
+}
+
 DecodedDictionary DecodeEdictLines(std::string_view eucJpDictionary)
 {
     DecodedDictionary decoded;
@@ -171,7 +177,7 @@ MeaningsBuild BuildMeanings(const std::vector<std::string>& readings, std::strin
             runs.insert(std::move(run));
     const KanjiRunReadings runReadings = LearnRunReadings(lines, runs);
 
-    build.text = kHeader;
+    build.text = std::string(kHeader) + DictionaryCredit("the entries for these readings");
     for (const std::string& reading : readings) {
         ProverbMeaning meaning;
         if (const auto own = ours.find(reading); own != ours.end()) {

@@ -36,6 +36,11 @@ DecodedDictionary DecodeEdictLines(std::string_view eucJpDictionary);
 // What the dictionary's `lines` read the kanji `runs` as (KanjiRunReadings).
 KanjiRunReadings LearnRunReadings(const std::vector<std::string>& lines, const std::unordered_set<std::string>& runs);
 
+// The lines after a file's first that give its layout and credit the
+// dictionary under its licence; `adaptedEntries` names what the file took
+// from it ("the entries for these readings").
+std::string DictionaryCredit(std::string_view adaptedEntries);
+
 // `readings`: the built-in proverbs, in UTF-8, in the order of the file.
 // `eucJpDictionary`: the dictionary's bytes. `ownMeanings`: "reading TAB form
 // TAB meaning" lines for readings the dictionary lacks; they take the place

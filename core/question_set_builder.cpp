@@ -23,22 +23,8 @@ std::string Header(QuestionSet set)
                                     "# idioms of the dictionary, tagged (yoji),";
     header +=
         " whose reading is hiragana alone, with the\n"
-        "# kanji form and English meaning of each, in あいうえお order of the reading.\n"
-        "# reading<TAB>kanji form<TAB>meaning<TAB>source, in UTF-8.\n"
-        "#\n"
-        "# Source EDICT: taken from the EDICT Japanese-English dictionary file, the\n"
-        "# property of the Electronic Dictionary Research and Development Group\n"
-        "# (James William Breen and the Group, https://www.edrdg.org/), used in\n"
-        "# conformance with the Group's licence under the Creative Commons\n"
-        "# Attribution-ShareAlike Licence (V3.0),\n"
-        "# https://creativecommons.org/licenses/by-sa/3.0/. This file is an\n"
-        "# adaptation of the dictionary (its entries tagged ";
-    header += proverbs ? "(proverb)" : "(yoji)";
-    header +=
-        ", their\n"
-        "# glosses shortened) and is distributed under the same licence.\n"
-        "# Source own: the kanji form and meaning written for the game.\n";
-    return header;
+        "# kanji form and English meaning of each, in あいうえお order of the reading.\n";
+    return header + DictionaryCredit("its entries tagged (" + std::string(DictionaryTagOf(set)) + ")");
 }
 
 }  // namespace
