@@ -69,16 +69,6 @@ def letters_key(text):
     return "".join(sorted(big.get(c, c) for c in text))
 
 
-class DesktopWithoutOrca(Desktop):
-    def start(self):
-        self._home()
-        self._x_server()
-        self._session_bus()
-        self._window_manager()
-        self._accessibility_bus()
-        self._speech_dispatcher()
-
-
 def read_set(path):
     with open(path, encoding="utf-8") as lines:
         return [line.split("\t")[0] for line in lines if line.strip() and not line.startswith("#")]
@@ -164,7 +154,7 @@ def main():
         choices.write("speech=yes\n")
     idioms = read_set(os.path.join(folder, "data", "sets", "idioms.txt"))
     try:
-        with DesktopWithoutOrca(work, "ja") as desktop:
+        with Desktop(work, "ja", screen_reader=False) as desktop:
             play(desktop, folder, idioms)
     except Failure as failure:
         print("FAIL: %s\n   the run's files are kept in %s" % (failure, work), flush=True)

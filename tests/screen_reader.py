@@ -155,7 +155,7 @@ class Speech:
 class Desktop:
     """An X server, buses, a window manager, speech and Orca, in `work`."""
 
-    def __init__(self, work, language, size="1024x768", orca_settings=None):
+    def __init__(self, work, language, size="1024x768", orca_settings=None, screen_reader=True):
         self.work = work
         self.language = language
         self.size = size
@@ -163,6 +163,7 @@ class Desktop:
         self.env = {}
         self.speech = Speech(os.path.join(work, "spoken.txt"), os.path.join(work, "orca-debug.txt"))
         self.orca_settings = orca_settings or {}
+        self.screen_reader = screen_reader  # without it, the desktop has no Orca
 
     def __enter__(self):
         try:
@@ -184,7 +185,8 @@ class Desktop:
         self._window_manager()
         self._accessibility_bus()
         self._speech_dispatcher()
-        self._orca()
+        if self.screen_reader:
+            self._orca()
 
     def _spawn(self, name, command, **options):
         log = open(os.path.join(self.work, name + ".log"), "w")
