@@ -1406,17 +1406,11 @@ void TForm1::ChooseQuestionSource(MenuItem* chosen, MenuItem* other)
 
 // ---- Question sets ----
 
+// The items stand in the order of kQuestionSets, as the sets' values do.
 MenuItem* TForm1::SetItem(kotoba::QuestionSet set) const
 {
-    switch (set) {
-    case kotoba::QuestionSet::Proverbs:
-        return ProverbSetItem;
-    case kotoba::QuestionSet::Idioms:
-        return IdiomSetItem;
-    case kotoba::QuestionSet::Standard:
-        break;
-    }
-    return StandardSetItem;
+    const std::array<MenuItem*, kotoba::kQuestionSets.size()> items = {StandardSetItem, ProverbSetItem, IdiomSetItem};
+    return items[static_cast<std::size_t>(set)];
 }
 
 kotoba::QuestionSet TForm1::CheckedSet() const
